@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/colour.h"
+#include "engine/transform.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace inkaroo {
+
+// The logical screen, which is stretched over the device's.
+inline constexpr Vec2 contentSize{640, 960};
+
+// What the engine knows of a picture. Its pixels are the canvas's business.
+struct Picture {
+    // A file name, or the words to set in the system font when there is a font size.
+    std::string name;
+    double fontSize = 0;
+    Vec2 size;
+
+    Rect area() const { return {0, 0, size.x, size.y}; }
+};
+using PictureRef = std::shared_ptr<const Picture>;
+
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+
+    // Throws when the file is missing or damaged.
+    virtual PictureRef file(std::string_view name) = 0;
+    virtual PictureRef text(std::string_view words, double fontSize) = 0;
+};
+
+// What a node hands down to whatever it draws.
+struct Paint {
+    Colour tint;
+    double alpha = 1;
+    Blend blend = Blend::normal;
+};
+
+struct ShadedPoint {
+    Vec2 position;
+    // Scales the paint's alpha, for soft edges.
+    double coverage = 1;
+};
+
+// Where a scene is drawn, bottom to top, in content units.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) = 0;
+    virtual void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) = 0;
+
+    // What is drawn between the two shows only where the mask is white.
+    virtual void beginMasked() = 0;
+    virtual void endMasked(const PictureRef& mask, const Quad& quad) = 0;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace inkaroo {
+
+// A picture, or a rectangle of one, at one pixel a unit.
+class Image : public Node {
+public:
+    Image(Engine& owner, std::string_view file, Vec2 at = {});
+    Image(Engine& owner, PictureRef shown, const Rect& area, Vec2 at = {});
+
+    void setFile(std::string_view file);
+    const std::string& file() const { return picture->name; }
+
+    std::optional<Rect> localBounds() const override;
+
+protected:
+    void show(PictureRef shown, const Rect& area);
+    void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
+
+private:
+    PictureRef picture;
+    Rect source;
+};
+
+// One line in the system's font, white unless it is tinted.
+class Label : public Image {
+public:
+    Label(Engine& owner, std::string_view text, double size, Vec2 at = {});
+
+    void setText(std::string_view text);
+
+private:
+    double fontSize;
+};
+
+} // namespace inkaroo
