@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas.h"
 #include "engine/node.h"
 
 #include <limits>

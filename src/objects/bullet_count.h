@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/bitmap_text.h"
+#include "services/game_object.h"
+
+namespace inkaroo {
+
+// The badge at the top of the screen that tells how many shots the hero's gun has left.
+class BulletCount : public GameObject {
+public:
+    explicit BulletCount(const Context& context) : GameObject(context) {}
+
+    void init();
+    void show(int count);
+    void hide();
+
+private:
+    Owned<Group> badge;
+    Ref<BitmapText> text;
+    bool shown = false;
+    Tween tween;
+};
+
+} // namespace inkaroo

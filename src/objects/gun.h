@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/sprite.h"
+#include "levels/entries.h"
+#include "objects/level_item.h"
+
+namespace inkaroo {
+
+// Lies in the water until the hero mounts it, and is thrown away after its last shot.
+class GunItem : public LevelItem {
+public:
+    static constexpr double halfW = 30;
+
+    GunItem(LevelObjects& level, const GunEntry& entry);
+
+    // Mounts it on the hero, which must be in the mode `gun` already.
+    void addInko();
+    void shoot(Vec2 target);
+    // An empty gun is on its way out, and cannot be mounted again.
+    bool falling() const { return shots <= 0; }
+    void onDestroy();
+
+private:
+    void throwEmpty(double direction);
+
+    int shots;
+    Ref<Sprite> clip;
+    Ref<Image> fallClip;
+    Subscription motion;
+};
+
+using Gun = Kind<GunItem>;
+
+} // namespace inkaroo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/sprite.h"
+#include "levels/entries.h"
+#include "objects/level_item.h"
+
+namespace inkaroo {
+
+// Inches to and fro along a ledge. It is in nobody's way, but it has a mother.
+class WormItem : public LevelItem {
+public:
+    static constexpr double halfW = 32;
+
+    WormItem(LevelObjects& level, const WormEntry& entry);
+
+    // Squashes it. Only the first call acts.
+    void plet();
+
+private:
+    void checkXPos();
+    void showMother();
+    void shakeMother();
+    void hideMother();
+
+    WormEntry walk;
+    Ref<Sprite> clip;
+    double speedMulti = 0;
+    bool squashed = false;
+    Owned<Image> mother;
+    bool shakeX = false;
+    Timer timer;
+    Subscription motion;
+};
+
+using Worm = Kind<WormItem>;
+
+} // namespace inkaroo
