@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/image.h"
+#include "engine/roster.h"
+#include "hud/pointing_finger.h"
+#include "services/game_object.h"
+
+namespace inkaroo {
+
+struct HintEntry;
+
+// Shows a level's first move: a bubble on the spot, an arrow toward it and a finger above it.
+class Hint : public GameObject {
+public:
+    explicit Hint(const Context& context) : GameObject(context) {}
+
+    void addPointFinger(const HintEntry& entry);
+    void destroy();
+    bool shown() const { return static_cast<bool>(finger); }
+
+private:
+    void build();
+
+    Owned<Image> moveBubble;
+    Owned<Image> arrow;
+    Single<PointingFinger> finger{engine};
+    Tween stretch;
+};
+
+} // namespace inkaroo

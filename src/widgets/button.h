@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/image.h"
+#include "engine/scope.h"
+
+namespace inkaroo {
+
+struct Context;
+
+struct ButtonOptions {
+    // The word of the picture "button_<image>.png".
+    std::string_view image;
+    Vec2 at;
+    Ms delay{};
+    bool scaleIn = true;
+    bool bounce = true;
+    double rotation = 0;
+    Ms time = 4000ms;
+    // Takes every phase of a touch, not only the end.
+    bool swallow = false;
+};
+
+// A picture that acts when a touch ends on it. Its own action may remove it.
+class Button : public Image {
+public:
+    Button(Engine& owner, const ButtonOptions& options, Callback action);
+
+    // That multiple of its normal size, which keeps its proportions on a stretched screen.
+    Pose sized(double factor) const;
+    // Cancels `tween` and runs this one in its place.
+    void tweenTo(const Pose& to, const Timing& timing, Callback done = {});
+    // Jumps to that multiple of its size and springs back.
+    void springFrom(double factor, Ms time, Ms delay = {});
+    void popButton();
+    // Swells at its resting height and slowly shrinks again, to ask for a second tap.
+    void nudge(double restY);
+
+    // While it is false, touches pass through.
+    bool listening = true;
+    Tween tween;
+
+private:
+    bool click(const Touch& touch);
+
+    Callback onClick;
+    bool bounce;
+    bool swallow;
+    Scope scope{engine};
+    Tween tweenBounce;
+};
+
+// Makes a button in `hud2Holder`.
+Owned<Button> addButton(const Context& context, const ButtonOptions& options, Callback onClick);
+
+} // namespace inkaroo
