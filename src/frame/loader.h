@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/group.h"
+#include "engine/image.h"
+#include "engine/scope.h"
+
+#include <vector>
+
+namespace inkaroo {
+
+// The loading overlay, and the start-up stages that run behind it, one a frame.
+class Loader {
+public:
+    explicit Loader(Engine& owner) : engine(owner), scope(owner) {}
+
+    // Shows the overlay. The first stage runs in the next frame.
+    void firstLoad(std::vector<Callback> startUpStages);
+    // From inside a stage: that stage will run again, after `resumeLoader`.
+    void pause() { running = {}; }
+    void resumeLoader();
+    // Counted from 1: the stage that runs next.
+    int stage() const { return static_cast<int>(stagesDone) + 1; }
+    bool startedUp() const { return stagesDone == stages.size(); }
+
+    void moveInto(const Ref<Group>& layer) { layer->insert(overlay); }
+    // Turns the wheel a little.
+    void updateLoader();
+    double wheelAngle() const { return wheel->rotation; }
+    void setUpdating(bool on);
+
+    void showGraphics() { overlay->visible = true; }
+    void hideGraphics() { overlay->visible = false; }
+    bool getLoading() const { return overlay->visible; }
+
+private:
+    void runStage();
+
+    Engine& engine;
+    Scope scope;
+    Owned<Group> overlay;
+    Ref<Image> wheel;
+    Ref<Image> background;
+    Ref<Image> updating;
+    std::vector<Callback> stages;
+    std::size_t stagesDone = 0;
+    Subscription running;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/signal.h"
+#include "store/keys.h"
+#include "store/save_file.h"
+
+namespace inkaroo {
+
+struct Platform;
+struct Settings;
+
+// The save store. It is read whole at start-up; what is saved can be read back at once, and reaches the file with all
+// else of its frame at `commit`. A slot that is left out is the key's own: 0, or the one in play. With none in play
+// nothing is found or stored.
+class Database {
+public:
+    // A verified read met a value that does not match its integrity row. The reader still gets the value.
+    Signal<> notifyHackers;
+    // All that was saved so far is on the disk.
+    Signal<> committed;
+
+    // Throws when the file is damaged, unreadable or in use, and then leaves it as it is.
+    Database(const Platform& device, const Settings& shared);
+
+    template <class T>
+    std::optional<T> find(const SaveKey<T>& key, std::optional<int> slot = {}) {
+        const auto text = loadText(key.name, slotOf(key.place, slot), key.protection);
+        return text ? Saved<T>::read(*text) : std::nullopt;
+    }
+    template <class T>
+    T load(const SaveKey<T>& key, std::optional<int> slot = {}) {
+        return find(key, slot).value_or(key.fallback);
+    }
+    template <class T>
+    void save(const SaveKey<T>& key, const typename SaveKey<T>::Value& value, std::optional<int> slot = {}) {
+        saveText(key.name, Saved<T>::write(value), slotOf(key.place, slot), key.protection);
+    }
+    // Gives the new count.
+    int add(const SaveKey<int>& key, int amount);
+
+    MapType levelType() { return load(keys::levelType); }
+    // That of the map on show; "normal" in the shop.
+    Campaign campaign() { return campaignOf(levelType()).value_or(Campaign::normal); }
+
+    // For the keys of older layouts, which the catalogue does not know.
+    std::optional<std::string> loadText(const std::string& key, int slot, Protection protection);
+    void saveText(const std::string& key, const std::string& value, int slot, Protection protection);
+    // With its integrity row.
+    void deleteKey(const std::string& key, int slot);
+
+    void dropTable(int slot);
+    void dropTables();
+
+    // Writes what was saved since the last one as one transaction. When that fails the player is told, the file stays
+    // as it was, and the writes are tried again with the next ones.
+    void commit();
+    // While they are held, nothing reaches the file.
+    void holdCommits(bool hold) { held = hold; }
+    // Commits first. Later saves are lost.
+    void closeDatabase();
+
+private:
+    int slotOf(Place place, std::optional<int> slot) const;
+    std::string integrityValue(const std::string& key, const std::string& value) const;
+    void change(SaveFile::Change next);
+
+    const Platform& platform;
+    const Settings& settings;
+    std::optional<SaveFile> file;
+    SaveFile::Tables tables;
+    std::vector<SaveFile::Change> unwritten;
+    // How many of them the file last refused.
+    std::size_t refused = 0;
+    bool held = false;
+};
+
+} // namespace inkaroo
