@@ -1,0 +1,47 @@
+#pragma once
+
+#include "levels/level_data.h"
+#include "services/game_object.h"
+
+namespace inkaroo {
+
+class Backdrop;
+class BackgroundFx;
+class Chest;
+class EnergyBars;
+class Hero;
+class Hint;
+class LevelObjects;
+struct ResultVars;
+
+// Turns a level's table into a playable level, and takes it down again.
+class LevelBuilder : public GameObject {
+public:
+    struct Links {
+        ResultVars& result_vars;
+        Backdrop& backdrop;
+        BackgroundFx& background_fx;
+        EnergyBars& energyBars;
+        Hint& hint;
+        Hero& inko;
+        Chest& finish;
+        LevelObjects& objects;
+    };
+
+    LevelBuilder(const Context& context, const Links& neighbours);
+
+    // A level of the slot's campaign, or the editor's test level.
+    LevelData addLevel(int level);
+    // Leaves the hero, the HUD and the energy bars alone.
+    void destroyItems();
+
+    // What is built for `testLevelID`.
+    std::optional<LevelData> testLevelData;
+
+private:
+    LevelData loadTable(int level);
+
+    Links links;
+};
+
+} // namespace inkaroo
