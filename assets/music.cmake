@@ -1,0 +1,8 @@
+file(GLOB scores CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/music/*.abc")
+set(tracks "")
+foreach(score IN LISTS scores)
+    cmake_path(GET score STEM track)
+    inkaroo_bake_score("${score}" "${BAKED}/${track}.wav")
+    list(APPEND tracks "${BAKED}/${track}.wav")
+endforeach()
+add_custom_target(bake-music DEPENDS ${tracks})

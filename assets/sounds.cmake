@@ -1,0 +1,8 @@
+file(GLOB recipes CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/sounds/*.sfx")
+set(effects "")
+foreach(recipe IN LISTS recipes)
+    cmake_path(GET recipe STEM effect)
+    inkaroo_bake_effect("${recipe}" "${BAKED}/${effect}.wav")
+    list(APPEND effects "${BAKED}/${effect}.wav")
+endforeach()
+add_custom_target(bake-sounds DEPENDS ${effects})

@@ -1,0 +1,61 @@
+# What baking an effect and baking a score have in common.
+set -euo pipefail
+shopt -s inherit_errexit
+# The build already runs a bake on every core.
+export LC_ALL=C OMP_NUM_THREADS=1
+
+readonly studioRate=44100 gameRate=22050
+readonly soundFont=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+calc() { awk "BEGIN { printf \"%.10g\", $1 }"; }
+
+# A fixed seed and no dither: every bake gives the same bytes.
+sox() { command sox -R -D -V1 "$@"; }
+
+# engrave SCORE MIDI: abc2midi succeeds whatever it is given, but a bar of the wrong length would put a voice out of step.
+engrave() {
+    local report
+    report=$(abc2midi "$1" -o "$2")
+    if grep -E 'Error|Warning' <<<"$report" >&2; then fail "$1 is not a clean score"; fi
+}
+
+# perform MIDI WAV [FLUIDSYNTH OPTION...]
+perform() {
+    [[ -f $soundFont ]] || fail "$soundFont is missing: run scripts/install-packages"
+    # Unpacking the whole font takes seconds, so it is loaded without selecting any instrument, and each on demand.
+    echo "load $soundFont 0" >"$work/fluidsynth.conf"
+    fluidsynth -niq -f "$work/fluidsynth.conf" -o synth.default-soundfont= -o synth.dynamic-sample-loading=1 \
+        -o synth.lock-memory=0 -o player.reset-synth=0 -r $studioRate -O float -F "$2" "${@:3}" "$1" >/dev/null
+}
+
+# statistic NAME FILE [EFFECT...]: a figure of SoX's stats, over all channels.
+statistic() {
+    sox "$2" -n "${@:3}" stats -w 0.05 2>&1 | awk -v name="$1" 'index($0, name) == 1 { print $4 }'
+}
+
+# Levels are measured as the ear weighs them: little bass, more treble.
+readonly earWeighting=(highpass 100 treble 4 1500)
+
+# foldLoop IN OUT SECONDS: lays what rings on after the loop's end over its start, so that the seam cannot be heard.
+foldLoop() {
+    local samples
+    samples=$(calc "int($3 * $gameRate + 0.5)")
+    sox "$1" "$work/tail.wav" pad 0 "$3" trim "${samples}s"
+    sox -m -v 1 "$1" -v 1 "$work/tail.wav" "$2" trim 0 "${samples}s"
+}
+
+# master IN OUT MEASURED WANTED CEILING: brings a level to the wanted one, as far as the peak ceiling allows (all dBFS).
+master() {
+    local change room
+    change=$(calc "$4 - ($3)")
+    room=$(calc "$5 - ($(statistic 'Pk lev dB' "$1"))")
+    sox "$1" -e signed -b 16 "$2" gain "$(calc "($change < $room ? $change : $room)")"
+}
