@@ -18,6 +18,7 @@
 #include "store/database_updater.h"
 #include "text/fonts.h"
 #include "util/library.h"
+#include "widgets/click_circle.h"
 #include "widgets/help_star.h"
 #include "widgets/popups.h"
 #include "widgets/toasts.h"
@@ -66,6 +67,7 @@ public:
     Popups popups{context};
     Toasts toast{context};
     HelpStar help_star{context};
+    ClickCircle click_circle{context, background_fx};
 
 private:
     void connectModules();

@@ -6,6 +6,8 @@ namespace inkaroo {
 
 // The screen on display. The last three are the phases of a level.
 enum class ScreenMode {
+    // Between two screens.
+    none,
     showIntro,
     showGameSelectScreen,
     showSelectScreen,
@@ -18,6 +20,7 @@ enum class ScreenMode {
 
 constexpr std::string_view toText(ScreenMode mode) {
     switch (mode) {
+    case ScreenMode::none: return "";
     case ScreenMode::showIntro: return "showIntro";
     case ScreenMode::showGameSelectScreen: return "showGameSelectScreen";
     case ScreenMode::showSelectScreen: return "showSelectScreen";
