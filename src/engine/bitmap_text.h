@@ -56,17 +56,16 @@ protected:
 
 private:
     void redraw();
-    void rest();
+    void restCharacters();
     void wobbleStep();
     void startTransition();
-    void bringIn(const Ref<Node>& part, const Pose& from, Ms delay);
 
     Charset& charset;
     TextStyle style;
     std::string words;
     TextLayout layout;
     // Holds the characters, so that a transition of the whole leaves the text's own values alone.
-    Owned<Group> block;
+    Ref<Group> block;
     std::optional<TextWobble> wobble;
     std::optional<TextTransition> transition;
     Scope wobbling;

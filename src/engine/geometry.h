@@ -49,6 +49,10 @@ struct Rect {
     double width = 0;
     double height = 0;
 
+    static constexpr Rect around(Vec2 centre, Vec2 size) {
+        return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    }
+
     constexpr double right() const { return x + width; }
     constexpr double bottom() const { return y + height; }
     constexpr Vec2 size() const { return {width, height}; }

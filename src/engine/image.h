@@ -16,7 +16,7 @@ public:
     std::optional<Rect> localBounds() const override;
 
 protected:
-    void show(PictureRef shown, const Rect& area);
+    void show(const PictureRef& shown, const Rect& area);
     void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
 
 private:

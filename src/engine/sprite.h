@@ -67,12 +67,14 @@ private:
     void advance();
     void showFrame(int number);
     const SpriteSet::Frame& shownFrame() const;
+    Ms frameTime() const { return current.duration / current.count; }
 
     SpriteSetRef set;
     Sequence current;
     int frameNumber = 1;
     int passes = 0;
     Ms elapsed{};
+    bool ended = false;
     Subscription animation;
 };
 

@@ -22,12 +22,15 @@ struct Pose {
     std::optional<double> rotation;
     std::optional<double> alpha;
 
+    // The same values, with `position` and `scale` split into their axes.
+    Pose perAxis() const;
     void applyTo(Node& node) const;
     // The node's present values of what this pose names.
     Pose readFrom(const Node& node) const;
-    // Puts the node that far along from `start`, which `readFrom` gave, to this pose.
-    void blendInto(Node& node, const Pose& start, double progress) const;
 };
+
+// Puts the node that far along from one pose to the other. Both are per axis and name the same values.
+void blendPoses(Node& node, const Pose& from, const Pose& to, double progress);
 
 struct Timing {
     Ms time{};
