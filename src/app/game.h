@@ -8,6 +8,7 @@
 #include "frame/loader.h"
 #include "frame/result_vars.h"
 #include "frame/settings.h"
+#include "frame/show_texture_memory.h"
 #include "frame/sys.h"
 #include "platform/application.h"
 #include "platform/platform.h"
@@ -46,6 +47,7 @@ public:
     Holders holders{engine};
     Loader loader{engine};
     Sys sys;
+    ShowTextureMemory show_texture_memory{engine, platform.system};
     Library library{platform.pictures};
     Fonts fonts{engine, platform, holders};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image.h"
 #include "services/game_object.h"
 #include "util/sprite_pool.h"
 
@@ -16,7 +17,7 @@ public:
 
 private:
     struct FireworkSpark {
-        Owned<Group> mc;
+        Owned<Image> mc;
         Tween tween;
     };
 

@@ -42,11 +42,12 @@ private:
         TaskHandle motion;
 
         bool busy() const { return clip->visible; }
-        void begin(const Ref<Group>& layer, int frame, Colour tint, double alpha);
+        void begin(const Ref<Group>& layer, int frame, Colour tint);
         void reset();
     };
 
-    void startZoomBubble(FxParticle& particle);
+    // Runs `step` in every frame, and frees the particle when it answers false.
+    void drive(FxParticle& particle, std::function<bool(Sprite&)> step);
     void startFullBubble(FxParticle& particle);
 
     TurnPool<FxParticle, 40> pool;

@@ -35,6 +35,11 @@ public:
     void save(const SaveKey<T>& key, const typename SaveKey<T>::Value& value, std::optional<int> slot = {}) {
         saveText(key.name, Saved<T>::write(value), slotOf(key.place, slot), key.protection);
     }
+    // Whether it has a row, whatever that holds.
+    template <class T>
+    bool has(const SaveKey<T>& key, std::optional<int> slot = {}) {
+        return row(key.name, slotOf(key.place, slot)).has_value();
+    }
     // Gives the new count.
     int add(const SaveKey<int>& key, int amount);
 
@@ -62,7 +67,9 @@ public:
 private:
     int slotOf(Place place, std::optional<int> slot) const;
     std::string integrityValue(const std::string& key, const std::string& value) const;
-    void change(SaveFile::Change next);
+    SaveFile::Tables::value_type& table(int slot) { return tables.at(static_cast<std::size_t>(slot)); }
+    std::optional<std::string> row(const std::string& key, int slot);
+    void put(const std::string& key, const std::string& value, int slot);
 
     const Platform& platform;
     const Settings& settings;

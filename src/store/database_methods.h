@@ -6,6 +6,9 @@ namespace inkaroo {
 
 class DatabaseUpdater;
 
+// Gives a level its mode, and clears its score, time record and pearl counter.
+void resetLevel(Database& database, int level, LevelMode mode, Campaign campaign, std::optional<int> slot = {});
+
 // What the saved values mean: a fresh installation, a new slot, and which levels a win opens.
 class DatabaseMethods {
 public:
@@ -18,8 +21,7 @@ public:
     // Gives the slot in play its defaults, if it is new.
     void startDataBase();
 
-    // Also clears the level's score, time record and pearl counter.
-    void saveLevel(int level, LevelMode mode, Campaign campaign, std::optional<int> slot = {});
+    void saveLevel(int level, LevelMode mode, Campaign campaign) { resetLevel(database, level, mode, campaign); }
     // Only a first "played" does anything: it opens what follows.
     void changeLevelMode(int level, LevelMode mode, Campaign campaign);
 

@@ -28,11 +28,17 @@ public:
     void stop(bool now = false);
 
 private:
+    struct Speech {
+        std::string text;
+        double scale = 1;
+    };
+
     void build();
-    void show(std::string text, const HelpOptions& options);
+    void show(double yOffset);
     void hide(bool now);
-    void say(const std::string& text, double scale, Ms perCharacter);
+    void say(Ms perCharacter);
     void voiceStep();
+    void moveMouth();
     void wobble();
     void stopTalking();
 
@@ -40,6 +46,8 @@ private:
     Ref<Group> star;
     Ref<Sprite> mouth;
     bool shown = false;
+    // What it has yet to say.
+    std::optional<Speech> speech;
     Timer changeTextTimer;
     Tween slide;
     Subscription alphaRule;

@@ -59,6 +59,7 @@ public:
 
 private:
     void addCurtain();
+    void liftCurtain();
     void addButtons(const PopupOptions& options);
     void addButton(Button& button, PopupButton type, const std::string& file, bool retainRatio);
     void press(PopupButton button);
@@ -67,6 +68,7 @@ private:
     PopupListener listener;
     bool autoClose;
     bool closing = false;
+    Scope buttonTouches{engine};
     Tween fade;
     Tween curtainFade;
 };

@@ -1,0 +1,52 @@
+#include "app/game.h"
+
+namespace inkaroo {
+
+Game::Game(const Platform& device, std::uint64_t seed)
+    : engine(device.pictures, seed, device.screenSize), platform(device) {
+    platform.system.takeOverScreen();
+    analytics_utils.init();
+    loader.firstLoad(startUpStages());
+    connectModules();
+}
+
+// What was removed may still refer to the modules.
+Game::~Game() {
+    engine.freeRemoved();
+}
+
+void Game::step() {
+    engine.step();
+    database.commit();
+}
+
+void Game::draw(Canvas& canvas) const {
+    engine.draw(canvas);
+}
+
+void Game::touch(const Touch& touch) {
+    engine.touch(touch);
+}
+
+void Game::key(const KeyEvent& event) {
+    sys.keys.emit(event);
+}
+
+// There may never be another frame after a suspension.
+void Game::appEvent(AppEvent event) {
+    sys.dispatch(event);
+    if (event == AppEvent::exit) return database.closeDatabase();
+    database.commit();
+}
+
+void Game::showTamperNotice() {
+    const auto wipeAndExit = [this](PopupButton) {
+        database.dropTables();
+        database.holdCommits(false);
+        database.closeDatabase();
+        platform.system.requestExit();
+    };
+    popups.open({.text = "nuh ah ah||you didn't say the magic word!", .type = PopupType::ok}, wipeAndExit).detach();
+}
+
+} // namespace inkaroo

@@ -1,0 +1,48 @@
+#include "frame/loader.h"
+
+#include "engine/engine.h"
+
+namespace inkaroo {
+namespace {
+
+constexpr Vec2 overlayCentre{320, 410};
+constexpr Vec2 wheelOffset{65, 33};
+constexpr double wheelStep = 5;
+
+} // namespace
+
+void Loader::firstLoad(std::vector<Callback> startUpStages) {
+    overlay = engine.stage()->make<Group>(overlayCentre);
+    wheel = overlay->add<Image>("loading_wheel.png", wheelOffset);
+    background = overlay->add<Image>("loading.png");
+    updating = overlay->add<Image>("updating.png");
+    setUpdating(false);
+
+    stages = std::move(startUpStages);
+    stagesDone = 0;
+    resumeLoader();
+}
+
+void Loader::resumeLoader() {
+    running = scope.eachFrame([this] { runStage(); });
+}
+
+void Loader::runStage() {
+    stages.at(stagesDone)();
+    // The stage may have paused the loader.
+    if (!running) return;
+    updateLoader();
+    ++stagesDone;
+    if (startedUp()) running = {};
+}
+
+void Loader::updateLoader() {
+    wheel->rotation += wheelStep;
+}
+
+void Loader::setUpdating(bool on) {
+    background->visible = !on;
+    updating->visible = on;
+}
+
+} // namespace inkaroo

@@ -1,0 +1,114 @@
+#include "store/save_file.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace inkaroo {
+namespace {
+
+constexpr std::array<std::string_view, slotCount + 1> tableNames{"zero", "one", "two", "three"};
+
+// Only a table's name ever becomes part of a query; keys and values are bound.
+std::string forSlot(fmt::format_string<const std::string_view&> query, int slot) {
+    return fmt::format(query, tableNames.at(static_cast<std::size_t>(slot)));
+}
+
+std::runtime_error failure(const std::string& path, const SQLite::Exception& error) {
+    const auto trouble = [&]() -> std::string_view {
+        switch (error.getErrorCode()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "is in use by another running copy of the game";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR: return "is damaged";
+        case SQLITE_CANTOPEN: return "cannot be opened";
+        case SQLITE_FULL:
+        case SQLITE_READONLY: return "cannot be written";
+        default: return "cannot be used";
+        }
+    };
+    return std::runtime_error{fmt::format("The save file {} {} ({}).", path, trouble(), error.what())};
+}
+
+} // namespace
+
+struct SaveFile::Connection {
+    SQLite::Database sqlite;
+
+    explicit Connection(const std::string& path) : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+
+    // Nothing is written until the whole file has been checked and read.
+    void open(Tables& tables) {
+        if (sqlite3_db_readonly(sqlite.getHandle(), "main")) throw SQLite::Exception{"read-only", SQLITE_READONLY};
+        sqlite.exec("PRAGMA locking_mode = EXCLUSIVE");
+        SQLite::Transaction transaction{sqlite, SQLite::TransactionBehavior::EXCLUSIVE};
+        if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
+            throw SQLite::Exception{"it fails its consistency check", SQLITE_CORRUPT};
+        for (int slot = 0; auto& table : tables) {
+            createTable(slot);
+            table = read(slot++);
+        }
+        transaction.commit();
+        sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    }
+
+    void createTable(int slot) {
+        sqlite.exec(forSlot("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, key, value)", slot));
+    }
+
+    // Of two rows with one key, the later counts.
+    Tables::value_type read(int slot) {
+        Tables::value_type table;
+        SQLite::Statement rows{sqlite, forSlot("SELECT key, value FROM {} WHERE value NOT NULL ORDER BY id", slot)};
+        while (rows.executeStep()) table[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+        return table;
+    }
+
+    // Gives the number of rows that it changed.
+    template <class... Texts>
+    int run(const std::string& query, const Texts&... parameters) {
+        SQLite::Statement statement{sqlite, query};
+        int index = 0;
+        (statement.bind(++index, parameters), ...);
+        return statement.exec();
+    }
+
+    void apply(const Change& change) {
+        const auto& [kind, slot, key, value] = change;
+        switch (kind) {
+        case Change::Kind::put:
+            if (run(forSlot("UPDATE {} SET value = ?2 WHERE key = ?1", slot), key, value) == 0)
+                run(forSlot("INSERT INTO {} (key, value) VALUES (?1, ?2)", slot), key, value);
+            break;
+        case Change::Kind::erase: run(forSlot("DELETE FROM {} WHERE key = ?1", slot), key); break;
+        case Change::Kind::drop:
+            sqlite.exec(forSlot("DROP TABLE IF EXISTS {}", slot));
+            createTable(slot);
+            break;
+        }
+    }
+};
+
+SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePath)) {
+    try {
+        connection = std::make_unique<Connection>(path);
+        connection->open(tables);
+    } catch (const SQLite::Exception& error) {
+        throw failure(path, error);
+    }
+}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::write(const std::vector<Change>& changes) {
+    try {
+        SQLite::Transaction transaction{connection->sqlite};
+        for (const Change& change : changes) connection->apply(change);
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        throw failure(path, error);
+    }
+}
+
+} // namespace inkaroo
