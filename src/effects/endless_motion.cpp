@@ -16,7 +16,7 @@ public:
         if (!start) start = leg.to.readFrom(*object);
 
         const double progress = std::min(elapsed / leg.timing.time, 1.0);
-        leg.to.blendInto(*object, *start, ease(leg.timing.curve, progress));
+        blendPoses(*object, *start, leg.to.perAxis(), ease(leg.timing.curve, progress));
         if (progress < 1) return;
         start.reset();
         frames = 0;

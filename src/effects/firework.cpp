@@ -48,16 +48,17 @@ void Firework::addParticles(int count, Vec2 at, std::optional<double> radius, co
         mc->alpha = 0.5;
 
         const Vec2 end = at + polar(mc->rotation, radius.value_or(defaultRadius) * decoration.between(0.5, 1));
-        spark.tween = scope.tween(mc, {.position = end, .scale = decoration.between(1, 2)},
-                                  {flightTime * timeMultiplier},
-                                  [this, &spark, timeMultiplier] { fadeOut(spark, timeMultiplier); });
+        spark.tween =
+            scope.tween(mc, {.position = end, .scale = decoration.between(1, 2)}, {flightTime * timeMultiplier},
+                        [this, &spark, timeMultiplier] { fadeOut(spark, timeMultiplier); });
     }
 }
 
 void Firework::fadeOut(FireworkSpark& spark, double timeMultiplier) {
     const Vec2 end = spark.mc->position() + polar(spark.mc->rotation, decoration.between(0, longestDrift));
-    spark.tween = scope.tween(spark.mc, {.position = end, .alpha = 0}, {Ms{decoration.between(200, 300)} * timeMultiplier},
-                              [this, &spark] { pool.returnObj(spark); });
+    spark.tween =
+        scope.tween(spark.mc, {.position = end, .alpha = 0}, {Ms{decoration.between(200, 300)} * timeMultiplier},
+                    [this, &spark] { pool.returnObj(spark); });
 }
 
 } // namespace inkaroo

@@ -132,7 +132,8 @@ void Particles::createParticleList() {
 void Particles::showBreathBubble(Vec2 at, const BreathOptions& options) {
     FxParticle* const particle = pool.take();
     if (!particle) return;
-    particle->begin(options.parent ? options.parent : holders.fxHolder, options.frame, randomTint(decoration, paleTint));
+    particle->begin(options.parent ? options.parent : holders.fxHolder, options.frame,
+                    randomTint(decoration, paleTint));
     const double scale = decoration.between(smallestBreath, 0.5) * options.size;
     particle->clip->setPosition(at);
     particle->clip->ratioScale(scale, scale);

@@ -8,12 +8,24 @@ namespace inkaroo {
 namespace {
 
 // Every value that a type with words can have.
-constexpr auto choices(bool) { return std::array{false, true}; }
-constexpr auto choices(MapType) { return mapTypes; }
-constexpr auto choices(GameMode) { return std::array{GameMode::fresh, GameMode::play}; }
-constexpr auto choices(LevelMode) { return std::array{LevelMode::locked, LevelMode::open, LevelMode::played}; }
-constexpr auto choices(LevelSelectMode) { return std::array{LevelSelectMode::moveTutorial, LevelSelectMode::normal}; }
-constexpr auto choices(Consent) { return std::array{Consent::given, Consent::refused}; }
+constexpr auto choices(bool) {
+    return std::array{false, true};
+}
+constexpr auto choices(MapType) {
+    return mapTypes;
+}
+constexpr auto choices(GameMode) {
+    return std::array{GameMode::fresh, GameMode::play};
+}
+constexpr auto choices(LevelMode) {
+    return std::array{LevelMode::locked, LevelMode::open, LevelMode::played};
+}
+constexpr auto choices(LevelSelectMode) {
+    return std::array{LevelSelectMode::moveTutorial, LevelSelectMode::normal};
+}
+constexpr auto choices(Consent) {
+    return std::array{Consent::given, Consent::refused};
+}
 constexpr auto choices(std::optional<Campaign>) {
     return std::array<std::optional<Campaign>, 3>{std::nullopt, Campaign::normal, Campaign::maya};
 }
@@ -43,11 +55,16 @@ std::string_view toText(Consent consent) {
 
 template <class T>
 std::string Saved<T>::write(const T& value) {
-    if constexpr (std::is_same_v<T, std::string>) return value;
-    else if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
-    else if constexpr (std::is_arithmetic_v<T>) return numberText(value);
-    else if constexpr (std::is_enum_v<T>) return std::string{toText(value)};
-    else return std::string{value ? toText(*value) : nothingChosen};
+    if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<T, bool>)
+        return value ? "true" : "false";
+    else if constexpr (std::is_arithmetic_v<T>)
+        return numberText(value);
+    else if constexpr (std::is_enum_v<T>)
+        return std::string{toText(value)};
+    else
+        return std::string{value ? toText(*value) : nothingChosen};
 }
 
 template <class T>

@@ -94,8 +94,11 @@ void Fonts::addEffects() {
     const Pose rise{.y = 60, .scale = 2};
     getFont(FontName::bonusGameTime)->setTransition({rise, 1600ms, Ease::easeOutElastic, 110ms});
 
-    const TextWobble sway{
-        .frequency = 350, .rotationRange = 2, .scaleRange = {0.2, 0}, .positionRange = {3, 2}, .restartOnChange = false};
+    const TextWobble sway{.frequency = 350,
+                          .rotationRange = 2,
+                          .scaleRange = {0.2, 0},
+                          .positionRange = {3, 2},
+                          .restartOnChange = false};
     getFont(FontName::results)->setWobble(sway);
 }
 

@@ -19,9 +19,8 @@ struct Recipe {
 };
 
 Recipe gunRecipe() {
-    return {sheets::gun(),
-            {{"idle", 1, 34, 136 * tick, forEver}, {"shoot", 35, 3, 1000ms, once}},
-            getList(1, 36, 35, 35)};
+    return {
+        sheets::gun(), {{"idle", 1, 34, 136 * tick, forEver}, {"shoot", 35, 3, 1000ms, once}}, getList(1, 36, 35, 35)};
 }
 
 Recipe fishRecipe() {
@@ -40,7 +39,8 @@ Recipe cannonRecipe(CannonColour colour) {
 }
 
 Recipe cannonEyeRecipe(CannonColour colour) {
-    return {sheets::cannonEye(colour), {{"wink", 1, 4, 24 * tick, once}, {"all", 5, 2, tick, once}}, {1, 3, 3, 1, 4, 2}};
+    return {
+        sheets::cannonEye(colour), {{"wink", 1, 4, 24 * tick, once}, {"all", 5, 2, tick, once}}, {1, 3, 3, 1, 4, 2}};
 }
 
 Recipe recipe(SpriteSetName name) {
@@ -54,9 +54,11 @@ Recipe recipe(SpriteSetName name) {
                 {{"wait", 1, 6, 4500ms, forEver}, {"eat", 7, 2, 300ms, forEver}},
                 {3, 3, 3, 3, 3, 2, 2, 1}};
     case pearl:
-        return {sheets::pearl(), {{"flying", 1, 2, 4 * tick, forEver}, {"happy", 3, 2, 4 * tick, forEver}}, {1, 3, 2, 4}};
+        return {
+            sheets::pearl(), {{"flying", 1, 2, 4 * tick, forEver}, {"happy", 3, 2, 4 * tick, forEver}}, {1, 3, 2, 4}};
     case gun: return gunRecipe();
-    case jellyfish: return {sheets::jellyfish(), {{"idle", 1, 10, 60 * tick, forEver}, {"bounce", 11, 4, 24 * tick, once}}};
+    case jellyfish:
+        return {sheets::jellyfish(), {{"idle", 1, 10, 60 * tick, forEver}, {"bounce", 11, 4, 24 * tick, once}}};
     case jellyEye:
         return {sheets::jellyEye(),
                 {{"wink", 1, 5, 20 * tick, once}, {"all", 6, 7, tick, forEver}},

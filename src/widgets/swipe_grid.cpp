@@ -76,7 +76,7 @@ void SwipeGrid::addDot() {
 }
 
 void SwipeGrid::updateNav() {
-    for (int dotPage = 0; Dot& dot : dots)
+    for (int dotPage = 0; Dot & dot : dots)
         dot.fade = scope.tween(dot.on, {.alpha = dotPage++ == currentPage ? 1 : 0}, dotFade);
 }
 
