@@ -65,6 +65,7 @@ public:
     const Ref<Sprite>& clip() const { return animation.clip; }
     // The step a frame of the present move or flight.
     Vec2 velocity() const { return motion.step; }
+    Vec2 headPoint() const { return image->position() + polar(image->rotation, headCollisionPoint * image->xScale); }
 
     // Without a point, it stands where it last stood on the map.
     void reset(HeroType type, std::optional<Vec2> at = {});

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/roster.h"
+#include "effects/turn_pool.h"
 #include "engine/sprite.h"
 #include "services/game_object.h"
-
-#include <array>
 
 namespace inkaroo {
 
 class Firework;
-class ShowPearls;
+class FlyingPearls;
 
 // The bonus game's small change: teeth fly to a chain, and five of them make a pearl. A part-filled chain keeps its
 // teeth from one game to the next.
 class Chains : public GameObject {
 public:
-    Chains(const Context& context, Firework& fireworks, ShowPearls& rewardPearls);
+    Chains(const Context& context, Firework& fireworks, FlyingPearls& rewardPearls);
 
     void onCreate();
     // A new chain always rises into place; with `rise` an old one does so again.
@@ -23,8 +21,6 @@ public:
     void hide();
     // A tooth whose turn comes while it is still in flight is lost.
     void launcheTooth(Vec2 from, int count);
-    // One to three.
-    void launcheTooth(Vec2 from);
     int teeth() const { return chain ? chain->frame() - 1 : 0; }
 
 private:
@@ -32,6 +28,8 @@ private:
         Owned<Image> mc;
         Tween spin;
         Subscription flight;
+
+        bool busy() const { return mc->visible; }
     };
 
     void launch(Tooth& tooth, Vec2 from);
@@ -41,9 +39,8 @@ private:
     void burst(const Ref<Sprite>& full);
 
     Firework& firework;
-    ShowPearls& showPearls;
-    std::array<Tooth, 40> pool;
-    std::size_t nextTooth = 0;
+    FlyingPearls& showPearls;
+    TurnPool<Tooth, 40> pool;
     Ref<Sprite> chain;
     Tween tween;
 };

@@ -43,6 +43,11 @@ inline double wrapDegrees(double degrees) {
     return std::remainder(degrees, 360.0);
 }
 
+// The same angle, from 0 up to 360.
+inline double withinOneTurn(double degrees) {
+    return degrees - 360 * std::floor(degrees / 360);
+}
+
 struct Rect {
     double x = 0;
     double y = 0;

@@ -16,8 +16,6 @@ public:
 
     // The reaction to each frame of contact with the hero.
     void checkCollision();
-    // Its energy is gone. Call it from `Boss::punched`, so that this very punch is the last.
-    void kill() { mode = Mode::endKill; }
 
     Mode mode = Mode::normal;
     const double halfW;
@@ -33,7 +31,7 @@ private:
     void doInkoPunch(double angle);
     void flyAway(double angle);
     void comeBack(Vec2 home);
-    void startBalloon();
+    void kill();
     void mimicBalloon();
 
     BossEntry path;
@@ -42,11 +40,6 @@ private:
     Vec2 speed;
 };
 
-class Boss : public Kind<BossItem> {
-public:
-    using Kind::Kind;
-
-    Signal<> punched;
-};
+using Boss = Kind<BossItem>;
 
 } // namespace inkaroo

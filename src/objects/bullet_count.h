@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/bitmap_text.h"
 #include "services/game_object.h"
 
 namespace inkaroo {
@@ -16,7 +15,6 @@ public:
 
 private:
     Owned<Group> badge;
-    Ref<BitmapText> text;
     bool shown = false;
     Tween tween;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/hero_gear.h"
 #include "levels/entries.h"
 #include "objects/cannon_eye.h"
 #include "objects/level_item.h"
@@ -7,16 +8,17 @@
 namespace inkaroo {
 
 // Catches the hero and shoots it out along the barrel at the next tap, or at once if it is a blaster.
-class CannonItem : public LevelItem {
+class CannonItem final : public LevelItem, public Attachment {
 public:
     static constexpr double halfW = 30;
 
-    CannonItem(LevelObjects& level, const CannonEntry& entry);
+    CannonItem(LevelObjects& level, const CannonEntry& tableEntry);
 
     // Takes in the hero, which must be in the mode `inCannon` already.
     void addInko();
     // A cannon without shots drops out of the level and catches nobody.
     bool falling() const { return shots <= 0; }
+    Vec2 levelPosition() const override { return entry.at; }
     void onDestroy();
 
     const CannonEntry entry;

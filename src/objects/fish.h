@@ -30,6 +30,7 @@ private:
     void tilt();
     void wearShield();
     void dropShield(Vec2 maxSpeed);
+    void cryOut();
     void leavePlay(Vec2 knock);
     void strobo();
     void pulse(bool grow);

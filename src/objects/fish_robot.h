@@ -23,8 +23,7 @@ private:
     void freeFish();
     void leaveScreen();
 
-    const int minY;
-    const int maxY;
+    const Rect range;
     Drift drift;
     Ref<Sprite> clip;
     Ref<Image> fish;
@@ -39,9 +38,6 @@ public:
     RobotFishItem& onAdd(const RobotFishEntry& entry);
     // Each burst of a level throws twice the sparks of the one before.
     int nextSparkCount();
-
-    // Sent in every frame in which one touches the hero.
-    Signal<> touchedHero;
 
 private:
     int sparkCount = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/hero_gear.h"
 #include "engine/sprite.h"
 #include "levels/entries.h"
 #include "objects/level_item.h"
@@ -7,7 +8,7 @@
 namespace inkaroo {
 
 // Lies in the water until the hero mounts it, and is thrown away after its last shot.
-class GunItem : public LevelItem {
+class GunItem final : public LevelItem, public HeldGun {
 public:
     static constexpr double halfW = 30;
 
@@ -15,15 +16,19 @@ public:
 
     // Mounts it on the hero, which must be in the mode `gun` already.
     void addInko();
-    void shoot(Vec2 target);
+    void shoot(Vec2 target) override;
+    Vec2 levelPosition() const override { return home; }
     // An empty gun is on its way out, and cannot be mounted again.
     bool falling() const { return shots <= 0; }
+    bool lying() const { return !taken; }
     void onDestroy();
 
 private:
     void throwEmpty(double direction);
 
+    const Vec2 home;
     int shots;
+    bool taken = false;
     Ref<Sprite> clip;
     Ref<Image> fallClip;
     Subscription motion;

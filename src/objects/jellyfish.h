@@ -26,6 +26,7 @@ private:
     };
 
     void bumped();
+    void recover();
     void showEyes(bool visible);
     void startWink();
     void lookAbout();
@@ -35,6 +36,7 @@ private:
     std::array<Ref<Sprite>, 2> eyes;
     Swing swing;
     Subscription swinging;
+    Subscription squashEnd;
 };
 
 using Jellyfish = Kind<JellyfishItem>;

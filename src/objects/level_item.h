@@ -8,23 +8,34 @@ namespace inkaroo {
 class BackgroundFx;
 class Chest;
 class Cursor;
+class EnergyBars;
 class Firework;
+class FlyingPearls;
 class Hero;
 class Hit;
 class LevelObjects;
 class ParticleMethods;
+class PearlCounter;
+class ResultVars;
 class Toasty;
+
+// Where something waits out of sight and out of reach.
+inline constexpr double parkedX = -800;
 
 // The lower floors that level objects act on.
 struct ObjectLinks {
-    Hero& inko;
-    Chest& finish;
+    ResultVars& result_vars;
     BackgroundFx& background_fx;
     Firework& firework;
     Cursor& cursor;
     Toasty& toasty;
     ParticleMethods& particle_methods;
     Hit& hit;
+    EnergyBars& energyBars;
+    PearlCounter& pearlCounter;
+    FlyingPearls& showPearls;
+    Hero& inko;
+    Chest& finish;
 };
 
 // One object of a level. Its image's position is the only one that hit tests read.
@@ -70,6 +81,11 @@ public:
         Item& item = itemList.add(objects, entry...);
         item.dispose = [this, &item] { remove(item); };
         return item;
+    }
+
+    // There must be one in play.
+    Item& randomItem(Random& random) const {
+        return itemList[static_cast<std::size_t>(random.integer(0, static_cast<int>(itemList.size()) - 1))];
     }
 
     void spend(const Item& item) { itemList.moveTo(spentList, item); }

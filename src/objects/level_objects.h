@@ -18,7 +18,7 @@ namespace inkaroo {
 // Every kind of level object, under one roof.
 class LevelObjects : public GameObject {
 public:
-    LevelObjects(const Context& context, const ObjectLinks& objectLinks, const PearlLinks& pearlLinks);
+    LevelObjects(const Context& context, const ObjectLinks& objectLinks);
 
     // Makes the table's objects and counts its targets on the chest. The pearl is offered apart.
     void addItems(const LevelData& level);
@@ -41,7 +41,7 @@ public:
     Door door{engine, *this};
     Wall wall{engine, *this};
     Worm worm{engine, *this};
-    Pearl pearl;
+    Pearl pearl{context(), *this};
     BulletCount bulletCount{context()};
 };
 

@@ -4,26 +4,15 @@
 
 namespace inkaroo {
 
-class PearlCounter;
-class ShowPearls;
-struct MapPearlArea;
-struct ResultVars;
-
-struct PearlLinks {
-    ResultVars& result_vars;
-    ShowPearls& showPearls;
-    PearlCounter& pearl_counter;
-};
-
 // The one pearl that a level or a map may hold. The more often it has been caught there, the rarer it is.
-class Pearl : public GameObject, public PearlLinks {
+class Pearl : public GameObject {
 public:
-    Pearl(const Context& context, const PearlLinks& links, LevelObjects& level);
+    Pearl(const Context& context, LevelObjects& level) : GameObject(context), objects(level) {}
 
     // Offers the level's pearl, which may or may not come.
     void onAdd(int level, const std::vector<PearlMode>& modeList);
-    // The same for the map on show. Call it once the hero is on that map.
-    void addMapPearl(const MapPearlArea& area);
+    // The same for the map on show.
+    void addMapPearl(const Rect& area);
     // Call it while the slot is still in use: a map pearl that was caught and has not burst yet is paid now.
     void destroy();
 
@@ -34,11 +23,10 @@ public:
     Signal<> introEnded;
 
 private:
-    std::optional<int> drawChance(const std::string& counterKey);
+    bool comes(int counter) { return rules.oneIn(std::max(counter, 0) / 2 + 1); }
     void countMapPearl();
 
     LevelObjects& objects;
-    bool onMap = false;
     Timer followUp;
 };
 

@@ -3,41 +3,55 @@
 #include "engine/sprite.h"
 #include "levels/level_data.h"
 #include "objects/level_item.h"
+#include "objects/pearl_motions.h"
 
 namespace inkaroo {
-
-class PearlMotion;
 
 // A pearl that can be caught. It then flies to the top of the screen and bursts into reward pearls.
 class PearlItem : public GameObject, protected ObjectLinks {
 public:
     static constexpr double halfW = 25;
 
-    // The higher `counter` is, the quicker the pearl.
-    PearlItem(LevelObjects& level, int counter);
-    virtual ~PearlItem();
+    virtual ~PearlItem() = default;
 
-    // Takes one of the modes after a while.
-    void start(const std::vector<PearlMode>& modeList);
     // Answers false, and does nothing, for a pearl that is hidden, leaving or caught already.
     bool catchPearl();
-    // Caught, but not yet burst.
-    bool unpaid() const { return caught && !paid; }
+    virtual void onDestroy() {}
 
     Owned<Sprite> image;
-    const int pearlLevel;
 
 protected:
+    // The higher the counter, the quicker the pearl.
+    PearlItem(LevelObjects& level, int counter);
+
+    double baseSpeed() const { return 2 + pearlLevel; }
+    Ms drawStartDelay() { return Ms{rules.between(1000, 4000)}; }
+    void destroy();
+
     LevelObjects& objects;
-    Single<PearlMotion> motion;
+    const int pearlLevel;
+    Single<PearlMotion> motion{engine};
     Timer timer;
+    // The reward pearls that it was caught for and has yet to burst into.
+    int unpaid = 0;
 
 private:
-    void takeMode(PearlMode mode);
     void burst();
 
     bool caught = false;
-    bool paid = false;
+};
+
+// A level's pearl, which takes one of the level's modes after a while.
+class LevelPearl : public PearlItem {
+public:
+    LevelPearl(LevelObjects& level, int counter, PearlMode mode);
+
+private:
+    void takeMode(PearlMode mode);
+    void swim();
+    void circleFish();
+    void circleBoss();
+    void circle(PearlHost& host, CirclingPearl::Orbit orbit);
 };
 
 } // namespace inkaroo

@@ -29,6 +29,7 @@ private:
     Owned<Image> mother;
     bool shakeX = false;
     Timer timer;
+    Tween tween;
     Subscription motion;
 };
 

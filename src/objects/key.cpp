@@ -1,0 +1,62 @@
+#include "objects/key.h"
+
+#include "actors/hero.h"
+#include "effects/fall.h"
+#include "effects/water_wobble.h"
+#include "frame/holders.h"
+#include "services/sound_engine.h"
+#include "util/library.h"
+
+namespace inkaroo {
+namespace {
+
+constexpr int lyingFrame = 1;
+constexpr int carriedFrame = 2;
+// In the hero's own coordinates.
+constexpr Vec2 carryPoint{50, 0};
+constexpr double kick = -8;
+
+} // namespace
+
+KeyItem::KeyItem(LevelObjects& level, const KeyEntry& entry)
+    : LevelItem(level, entry.at), clip(image->add<Sprite>(library.get(SpriteSetName::key))),
+      motion(initWaterWobble(scope, image)) {}
+
+void KeyItem::addToInko() {
+    motion = {};
+    clip->setFrame(carriedFrame);
+    inko.image->insert(image);
+    image->setPosition(carryPoint);
+    sound_engine.playSound("item_pickup");
+}
+
+// It shoots on through the door with the hero's speed.
+void KeyItem::initFall() {
+    clip->setFrame(lyingFrame);
+    holders.inkoHolder->insert(image);
+    image->setPosition(inko.image->position());
+    image->rotation = inko.image->rotation;
+    scope.tween(image, {.rotation = 720}, {2500ms}).detach();
+    motion = scope.eachFrame([this, fall = Fall{inko.velocity(), kick}]() mutable {
+        if (fall.step(*image)) destroy();
+    });
+    sound_engine.playSound("gateOpen");
+}
+
+void Key::addKey(KeyItem& item) {
+    spend(item);
+    keyList.push_back(&item);
+    item.addToInko();
+}
+
+void Key::useKey() {
+    keyList.front()->initFall();
+    keyList.pop_front();
+}
+
+void Key::destroy() {
+    keyList.clear();
+    Kind::destroy();
+}
+
+} // namespace inkaroo
