@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/image.h"
+#include "engine/watch.h"
+#include "services/game_object.h"
+
+#include <deque>
+
+namespace inkaroo {
+
+class CannonItem;
+class Hero;
+class ResultVars;
+
+// A small companion that trails the hero, and hangs on to the back of a cannon to slow it down.
+class UpgradeCannonslower : public GameObject {
+public:
+    enum class Mode { trailing, flyingIn, docking, riding, orbiting, diving };
+
+    UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level);
+
+    Mode mode() const { return currentMode; }
+
+private:
+    struct Footprint {
+        Vec2 position;
+        double rotation = 0;
+    };
+
+    void step();
+    void followTrail();
+    void approachCannon();
+    void orbit();
+
+    void enterCannon();
+    void slowDown(CannonItem& cannon);
+    void leaveCannon();
+    void resetCompanion();
+    void diveIntoChest(Vec2 chest);
+
+    Hero& inko;
+    const ResultVars& result_vars;
+    Owned<Group> image;
+    Ref<Group> body;
+    Ref<Image> mouth;
+    Mode currentMode = Mode::trailing;
+    std::deque<Footprint> trail;
+    // The picture of the cannon that it is flying to or riding on.
+    Ref<Group> cannonImage;
+    // The share of the remaining way to the cannon that it covers in a frame.
+    double approach = 0;
+    double orbitPhase = 0;
+    Subscription cannonDestroyed;
+    Timer orbitTimer;
+    Timer regrowTimer;
+    Tween tween;
+};
+
+} // namespace inkaroo
