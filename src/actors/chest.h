@@ -2,7 +2,6 @@
 
 #include "actors/pearl_host.h"
 #include "effects/particle_methods.h"
-#include "engine/roster.h"
 #include "engine/sprite.h"
 #include "hud/pointing_finger.h"
 #include "services/game_object.h"
@@ -10,7 +9,7 @@
 namespace inkaroo {
 
 class BackgroundFx;
-struct ResultVars;
+class ResultVars;
 
 // It is `open` when no target is left in play, and `opened` once the last of them has landed in it.
 enum class ChestMode { waitOpen, open, opened, ended, close };
@@ -60,6 +59,7 @@ public:
     PearlHost pearlHost;
 
 private:
+    void growAt(Vec2 at, const Timing& timing);
     void open();
     void close();
     void breathe();
@@ -73,7 +73,7 @@ private:
     Vec2 home;
     // The targets that have yet to be beaten or to land.
     int energy = 0;
-    Single<PointingFinger> finger{engine};
+    PointingFinger finger;
     Timer fingerTimer;
     Timer breathTimer;
     Tween tween;

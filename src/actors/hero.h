@@ -2,6 +2,7 @@
 
 #include "actors/hero_animation.h"
 #include "actors/hero_gear.h"
+#include "frame/constants.h"
 #include "services/game_object.h"
 
 namespace inkaroo {
@@ -51,8 +52,9 @@ public:
         Chest& chest;
     };
 
-    static constexpr double halfW = 12;
+    static constexpr double halfW = inkoHalfW;
     static constexpr double headCollisionPoint = 70;
+    static constexpr double headUp = -90;
 
     Hero(const Context& context, const Links& neighbours);
 
@@ -75,7 +77,7 @@ public:
     void setVisibleFalse();
     // Stops all that moves it, and drops the queued moves.
     void clearEnterframeTweens();
-    void clearBubbleList() { movesDropped.emit(); }
+    void clearBubbleList();
     // Starts the chain of breath bubbles afresh.
     void initNewBreahtBubble();
 
@@ -102,7 +104,8 @@ public:
     void enterCannon(Attachment& cannon);
     // Flies out along its rotation, until the border or a contact.
     void shootFromCannon();
-    void takeGun(HeldGun& weapon);
+    // Glides to where the gun lies.
+    void takeGun(HeldGun& weapon, Vec2 at);
     // The last bullet is fired: the next tap is a move again.
     void releaseGun();
     Attachment* attachedToObject() const { return attachment.get(); }
@@ -134,7 +137,6 @@ public:
     Signal<> inkoHitBoss;
 
     // For the level controller.
-    Signal<> movesDropped;
     Signal<> settledInLevel;
     Signal<> rammed;
     Signal<> killedByBoss;
@@ -150,17 +152,19 @@ private:
     };
 
     void stop();
-    void takeMapSize();
+    void comeToRest();
 
     void move();
     void endMove();
     void settle();
     void initBounceMove();
+    void startFlight(Vec2 step);
     void bounceMove();
     void doBubbles();
     void stopShort();
 
     void waitOnChest();
+    void swimOntoChest(Vec2 chestAt, Ms time);
     void followChest();
     void leapIntoChest(Callback onDone);
     void dropIntoBuyPopUp();

@@ -20,6 +20,9 @@ public:
     // Stands still on one frame of a sequence, and counts as `mode`.
     void hold(std::string_view sequence, int frame, HeroAnim mode);
 
+    // Shakes the device, where that is switched on.
+    void rumble() const;
+
     Ref<Sprite> clip;
 
 private:

@@ -8,7 +8,7 @@ namespace inkaroo {
 
 class HintOffer;
 class ProtectBubbles;
-struct ResultVars;
+class ResultVars;
 
 struct HudParts {
     bool noMoves = false;
@@ -41,7 +41,8 @@ public:
     void hideHintButton();
     // A picture in the middle of the screen that tells why play has stopped. It hides the HUD.
     void showInfoScreen(std::string_view file, Ms time, HudExit exit = HudExit::strobeMoves);
-    void removeInfoScreen() { info = {}; }
+    // Hides it, and removes at once the info screen, the hint offer and the professor.
+    void dismiss();
 
     // Leaves the level as the quit button does.
     void quitFunction() { quitWanted.emit(); }
@@ -51,9 +52,10 @@ public:
     Signal<> retryWanted;
 
 private:
-    Owned<Button> addHudButton(std::string_view image, double x, Callback onClick);
+    Owned<Button> addHudButton(std::string_view name, std::string_view image, double x, Callback onClick);
     void slideIn(Button& button, Ms delay);
     void logButton(std::string_view name);
+    void showHintButton();
 
     Links links;
     Owned<Button> quitIngameButton;

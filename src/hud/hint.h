@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/image.h"
-#include "engine/roster.h"
 #include "hud/pointing_finger.h"
 #include "services/game_object.h"
 
@@ -16,14 +15,14 @@ public:
 
     void addPointFinger(const HintEntry& entry);
     void destroy();
-    bool shown() const { return static_cast<bool>(finger); }
+    bool shown() const { return static_cast<bool>(arrow); }
 
 private:
     void build();
 
     Owned<Image> moveBubble;
     Owned<Image> arrow;
-    Single<PointingFinger> finger{engine};
+    PointingFinger finger;
     Tween stretch;
 };
 

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "engine/image.h"
-#include "services/game_object.h"
+#include "engine/scope.h"
 
 namespace inkaroo {
 
-// A finger that bobs over the spot to tap for as long as it exists, fading in on its way down and out on its way up.
-class PointingFinger : public GameObject {
-public:
-    PointingFinger(const Context& context, Vec2 lowPoint, double highY);
+class Holders;
 
-private:
-    void rise();
-    void sink();
-
+// A finger that bobs over the spot to tap, fading in on its way down and out on its way up.
+struct PointingFinger {
     Owned<Image> image;
-    double startY;
-    double endY;
-    Tween tween;
+    Subscription bob;
 };
+
+PointingFinger addPointingFinger(Scope& scope, const Holders& holders, Vec2 lowPoint, double highY);
 
 } // namespace inkaroo

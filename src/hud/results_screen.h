@@ -9,7 +9,7 @@ class BackgroundFx;
 class Firework;
 class FlyingPearls;
 class TotalScore;
-struct ResultVars;
+class ResultVars;
 
 // The signpost that scores a finished level and keeps its best time.
 class ResultsScreen : public GameObject {
@@ -41,8 +41,9 @@ private:
     void showRecordBadge();
     void celebrateRecord();
     void showButton(const Ref<Image>& button, Ms delay, Callback action);
+    void leaveBy(const Signal<>& exit, std::string_view event);
     void closeResults();
-    std::string eventName() const;
+    void logEvent(std::string_view suffix);
 
     Links links;
     Exits exits = Exits::mapOrRetry;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/image.h"
+#include "levels/campaign.h"
 #include "services/game_object.h"
-
-#include <array>
-#include <map>
 
 namespace inkaroo {
 
@@ -19,35 +17,27 @@ public:
     // Loads the slot's scores, and leaves the display hidden.
     void init();
     // Keeps the higher score, and answers with the level's best.
-    int saveLevelScore(const std::string& key, int score);
+    int saveLevelScore(Campaign campaign, int level, int score);
     // Counts on from the number last shown. A total of 0 shows nothing.
     void showScoreUi();
     void hide();
 
 private:
-    struct MilestonePopup {
-        Owned<Image> img;
-        Tween tween;
-    };
-
     void build();
     void updateTotal();
     void countUpScore();
+    void stopCounting();
     void spark();
     void onScoreMilestone();
-    void layoutScore(int number);
+    void layoutScore();
 
     FlyingPearls& showPearls;
     Firework& firework;
     Owned<Image> scoreBack;
     Owned<Image> scoreLogo;
-    std::array<MilestonePopup, 2> milestonePopups;
-    std::size_t nextPopup = 0;
 
-    std::map<std::string, int> levelScores;
     int currentTotal = 0;
     int shownTotal = 0;
-    int nextMilestone = 0;
     int countedFrames = 0;
     bool countSoundOn = false;
     Subscription counting;

@@ -26,25 +26,25 @@ public:
 
     void checkCollisions();
 
-    // The hero has settled on a chest that is not wide open yet.
-    Signal<> waitingOnChest;
+    // The hero is at the chest before the last target has landed in it.
+    Signal<> reachedChestEarly;
     // The hero is at the wide-open chest.
     Signal<> enteredChest;
     // The hero reached a gun with no move left.
     Signal<> outOfMoves;
 
 private:
-    struct Probes;
+    struct ProbePoints;
 
-    void meetPearls(const Probes& probes);
-    void meetBoss(const Probes& probes);
-    void meetCannons(const Probes& probes);
-    void meetChest(const Probes& probes);
+    void meetPearls(const ProbePoints& probes);
+    void meetBoss(const ProbePoints& probes);
+    void meetCannons(const ProbePoints& probes);
+    void meetChest(const ProbePoints& probes);
     bool targetsBeaten() const;
-    void meetWormsAndFish(const Probes& probes);
-    void meetGuns(const Probes& probes);
-    void meetBarriers(const Probes& probes);
-    void meetJellyfish(const Probes& probes);
+    void meetWormsAndFish(const ProbePoints& probes);
+    void meetGuns(const ProbePoints& probes);
+    void meetBarriers(const ProbePoints& probes);
+    void meetJellyfish(const ProbePoints& probes);
 
     Links links;
 };

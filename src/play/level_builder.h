@@ -10,9 +10,8 @@ class BackgroundFx;
 class Chest;
 class EnergyBars;
 class Hero;
-class Hint;
 class LevelObjects;
-struct ResultVars;
+class ResultVars;
 
 // Turns a level's table into a playable level, and takes it down again.
 class LevelBuilder : public GameObject {
@@ -22,7 +21,6 @@ public:
         Backdrop& backdrop;
         BackgroundFx& background_fx;
         EnergyBars& energyBars;
-        Hint& hint;
         Hero& inko;
         Chest& finish;
         LevelObjects& objects;

@@ -10,6 +10,7 @@
 namespace inkaroo {
 
 class Chains;
+class DatabaseMethods;
 class FlyingPearls;
 class GameHud;
 class HelpStar;
@@ -18,14 +19,15 @@ class LevelBuilder;
 class Loader;
 class PearlCounter;
 class ResultsScreen;
-struct ResultVars;
+class ResultVars;
 
 // Runs a level from the moment it is chosen until it is left. Its move loop also steers the hero on the maps.
-class LevelController : public GameObject, private MoveSource {
+class LevelController final : public GameObject, private MoveSource {
 public:
     struct Links {
         ResultVars& result_vars;
         Loader& loader;
+        DatabaseMethods& database_methods;
         BackgroundFx& background_fx;
         Cursor& cursor;
         HelpStar& help_star;
@@ -73,6 +75,8 @@ public:
     Signal<const std::string&, Callback> movieWanted;
     // The first level of all has begun.
     Signal<> basicsBegan;
+    // Its last fish is knocked out.
+    Signal<> basicsFishBeaten;
     // On a campaign's first level.
     Signal<> firstChestReached;
     // In place of the results.
@@ -85,18 +89,22 @@ public:
     Signal<Vec2> mapHeroSettled;
 
 private:
-    enum class Loss { outOfMoves, killedByBoss };
+    template <class... Args, class Handler>
+    void on(Signal<Args...>& signal, Handler handler) {
+        scope.listen(signal, std::move(handler)).detach();
+    }
 
     void connectMoves();
     void connectPlay();
     void connectButtons();
 
     void buildLevel(bool isRestart);
-    void openLevel(bool isRestart);
-    void beginLevel(bool isRestart);
+    void openLevel();
+    void beginLevel();
     void beginPlay();
     bool isLevel(Campaign campaign, int level) const;
     bool claimMovie(const std::string& key);
+    void abandonLevel();
     void endAttempt();
 
     bool nextMove(HeroType type) override;
@@ -104,7 +112,9 @@ private:
     void nextMoveRoboCollision();
     void waitForTap();
 
-    void onOutOfMoves(Loss loss);
+    void onOutOfMoves();
+    void onKilledByBoss();
+    void loseLevel();
     void closeDownPlay();
     void finishLevel();
     void finishBonusGame();

@@ -28,9 +28,6 @@ public:
     const TapBubble* lastBubble() const { return last; }
 
 private:
-    Pose sized(double factor) const;
-    void release(TapBubble& bubble);
-
     std::array<TapBubble, 12> pool;
     std::size_t index = 0;
     double sizeFactor = 1;

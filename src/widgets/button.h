@@ -32,6 +32,8 @@ public:
     // Jumps to that multiple of its size and springs back.
     void springFrom(double factor, Ms time, Ms delay = {});
     void popButton();
+    // Cancels whatever moves it.
+    void stop() { scope.cancelAll(); }
     // Swells at its resting height and slowly shrinks again, to ask for a second tap.
     void nudge(double restY);
 

@@ -41,8 +41,6 @@ private:
         Guarded inLevel;
         Guarded onMap;
         Tween tween;
-        Tween labelIn;
-        Tween labelOut;
     };
 
     ProtectBubble& at(Corner corner) { return itemList.at(static_cast<std::size_t>(corner)); }

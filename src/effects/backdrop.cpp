@@ -1,0 +1,21 @@
+#include "effects/backdrop.h"
+
+#include "frame/holders.h"
+
+namespace inkaroo {
+
+void Backdrop::addBackground(std::string_view file, double scale, bool zoomIn) {
+    if (image && image->file() == file) return;
+    image = holders.backgroundHolder->make<Image>(file);
+    holders.backgroundHolder->x = 0;
+    if (zoomIn) {
+        image->setPosition(screenCentre);
+        scope.tweenFrom(image, {.scale = scale}, {3000ms, Ease::easeOut}).detach();
+    } else {
+        image->setAnchor(anchor::topLeft);
+        image->xScale = scale;
+    }
+    holders.resetView();
+}
+
+} // namespace inkaroo

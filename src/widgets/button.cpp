@@ -1,0 +1,57 @@
+#include "widgets/button.h"
+
+#include "frame/holders.h"
+#include "services/game_object.h"
+#include "util/ratio_pose.h"
+
+namespace inkaroo {
+
+Button::Button(Engine& owner, const ButtonOptions& options, Callback action)
+    : Image(owner, "button_" + std::string{options.image} + ".png", options.at), onClick(std::move(action)),
+      bounce(options.bounce), swallow(options.swallow) {
+    rotation = options.rotation;
+    retainRatio();
+    touchHandlers.connect([this](const Touch& touch) { return click(touch); }).detach();
+}
+
+Pose Button::sized(double factor) const {
+    return ratioPose(engine, {.scale = factor});
+}
+
+void Button::tweenTo(const Pose& to, const Timing& timing, Callback done) {
+    tweenBounce = {};
+    tween = scope.tween(Ref<Node>{shared_from_this()}, to, timing, std::move(done));
+}
+
+void Button::springFrom(double factor, Ms time, Ms delay) {
+    ratioScale(factor, factor);
+    tweenTo(sized(1), {time, Ease::easeOutElastic, delay});
+}
+
+void Button::popButton() {
+    springFrom(0.4, 800ms);
+}
+
+void Button::nudge(double restY) {
+    tween = {};
+    y = restY;
+    ratioScale(1.4, 1.4);
+    tweenBounce = scope.tween(Ref<Node>{shared_from_this()}, sized(1), {2000ms, Ease::easeInOut, 2000ms});
+}
+
+bool Button::click(const Touch& touch) {
+    if (!listening) return false;
+    if (touch.phase != TouchPhase::ended) return swallow;
+    const auto keptAlive = shared_from_this();
+    onClick();
+    if (bounce) popButton();
+    return true;
+}
+
+Owned<Button> addButton(const Context& context, const ButtonOptions& options, Callback onClick) {
+    Owned<Button> button = context.holders.hud2Holder->make<Button>(options, std::move(onClick));
+    if (options.scaleIn) button->springFrom(0.001, options.time, options.delay);
+    return button;
+}
+
+} // namespace inkaroo
