@@ -20,8 +20,8 @@ void Hero::waitOnChest() {
 
 void Hero::swimOntoChest(Vec2 chestAt, Ms time) {
     image->rotation = headUp;
-    tween = scope.tween(image, {.position = chestAt + aboveChest}, {time, Ease::easeOutElastic},
-                        [this] { followChest(); });
+    tween =
+        scope.tween(image, {.position = chestAt + aboveChest}, {time, Ease::easeOutElastic}, [this] { followChest(); });
 }
 
 // From here on it shares the chest's bob, recoil and flight, but keeps its own size.

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "actors/chest.h"
+#include "actors/hero.h"
+#include "bonus/chains.h"
+#include "bonus/mini_game.h"
+#include "effects/backdrop.h"
 #include "effects/background_fx.h"
 #include "effects/cursor.h"
 #include "effects/firework.h"
+#include "effects/hit.h"
+#include "effects/particle_methods.h"
 #include "effects/toasty.h"
 #include "frame/holders.h"
 #include "frame/loader.h"
@@ -10,8 +17,20 @@
 #include "frame/settings.h"
 #include "frame/show_texture_memory.h"
 #include "frame/sys.h"
+#include "hud/energy_bars.h"
+#include "hud/flying_pearls.h"
+#include "hud/game_hud.h"
+#include "hud/hint.h"
+#include "hud/hint_offer.h"
+#include "hud/pearl_counter.h"
+#include "hud/results_screen.h"
+#include "hud/total_score.h"
+#include "objects/level_objects.h"
 #include "platform/application.h"
 #include "platform/platform.h"
+#include "play/level_builder.h"
+#include "play/level_controller.h"
+#include "play/tap_bubbles.h"
 #include "services/analytics_utils.h"
 #include "services/play_timer.h"
 #include "services/sound_engine.h"
@@ -22,6 +41,7 @@
 #include "widgets/click_circle.h"
 #include "widgets/help_star.h"
 #include "widgets/popups.h"
+#include "widgets/protect_bubble.h"
 #include "widgets/toasts.h"
 
 namespace inkaroo {
@@ -65,11 +85,42 @@ public:
     Firework firework{context};
     Cursor cursor{context};
     Toasty toasty{context};
+    ParticleMethods particle_methods{context};
+    Hit hit{context};
+    Backdrop backdrop{context};
 
     Popups popups{context};
     Toasts toast{context};
     HelpStar help_star{context};
     ClickCircle click_circle{context, background_fx};
+    ProtectBubbles protect_bubble{context, cursor, background_fx};
+
+    PearlCounter pearlCounter{context};
+    FlyingPearls showPearls{context, pearlCounter, firework};
+    TotalScore totalScore{context, showPearls, firework};
+    Hint hint{context};
+    HintOffer hintOffer{context, {result_vars, cursor, popups, pearlCounter, hint}};
+    GameHud gameHud{context, {result_vars, protect_bubble, hintOffer}};
+    EnergyBars energyBars{context, gameHud, cursor};
+    ResultsScreen resultsScreen{context, {result_vars, background_fx, firework, showPearls, totalScore}};
+
+    Chest finish{context, {result_vars, background_fx, particle_methods}};
+    Hero inko{context, {background_fx, energyBars, finish}};
+
+    LevelObjects level_objects{context,
+                               {result_vars, background_fx, firework, cursor, toasty, particle_methods, hit, energyBars,
+                                pearlCounter, showPearls, inko, finish}};
+    Chains chains{context, firework, showPearls};
+    MiniGame mini_game{context,
+                       {background_fx, firework, particle_methods, hit, popups, help_star, click_circle, gameHud,
+                        pearlCounter, showPearls, inko, chains}};
+
+    TapBubbles moveBubbles{context};
+    LevelBuilder level_data{context, {result_vars, backdrop, background_fx, energyBars, inko, finish, level_objects}};
+    LevelController game_main{context,
+                              {result_vars, loader, database_methods, background_fx, cursor, help_star, gameHud,
+                               resultsScreen, pearlCounter, energyBars, showPearls, hint, inko, finish, level_objects,
+                               mini_game, chains, moveBubbles, level_data}};
 
 private:
     void connectModules();

@@ -16,15 +16,23 @@ std::vector<Callback> Game::startUpStages() {
         [this] {
             fonts.onCreate();
             cursor.addCursor();
+            level_objects.bulletCount.init();
         },
         // 3: the save store. After a migration this stage runs again.
         [this] {
             if (database_methods.initDataBaseMethods([this] { loader.resumeLoader(); })) loader.pause();
         },
         // 4: the hero.
-        [] {},
+        [this] {
+            inko.createSheet();
+            help_star.hero = inko.image;
+        },
         // 5: the level controller and the flying pearls.
-        [] {},
+        [this] {
+            protect_bubble.onCreate();
+            game_main.onCreate();
+            showPearls.onCreate();
+        },
         // 6: the sounds.
         [this] { sound_engine.loadSounds(); },
         // 7: the sunbeams.
@@ -32,13 +40,19 @@ std::vector<Callback> Game::startUpStages() {
         // 8: the burp.
         [this] { background_fx.burb.createToxicBurb(); },
         // 9: the tap bubbles and the trail.
-        [this] { background_fx.trail.createBubbleList(); },
+        [this] {
+            moveBubbles.init();
+            background_fx.trail.createBubbleList();
+        },
         // 10: the explosions.
         [this] { background_fx.explosions.createExplosions(); },
         // 11: the diver and the bonus game's teeth.
-        [this] { toasty.onCreate(); },
+        [this] {
+            toasty.onCreate();
+            chains.onCreate();
+        },
         // 12: the chest.
-        [] {},
+        [this] { finish.onCreate(); },
         // 13: the reflection.
         [this] { background_fx.reflection.createReflection(); },
         // 14: the particles.

@@ -58,8 +58,8 @@ void EnergyBars::flashLoss(const EnergyBar& bar, int lost) {
     loseEnergy->x = bar.innerX + bar.outward * (maxWidth - bar.w);
     loseEnergy->xScale = bar.outward * lost * 0.25;
     loseEnergy->alpha = 1;
-    flash =
-        scope.tween(loseEnergy, {.xScale = bar.outward * 0.01, .alpha = 0.2}, {600ms}, [this] { loseEnergy->alpha = 0; });
+    flash = scope.tween(loseEnergy, {.xScale = bar.outward * 0.01, .alpha = 0.2}, {600ms},
+                        [this] { loseEnergy->alpha = 0; });
 }
 
 } // namespace inkaroo

@@ -50,8 +50,8 @@ Owned<Button> GameHud::addHudButton(std::string_view name, std::string_view imag
 }
 
 void GameHud::logButton(std::string_view name) {
-    analytics_utils.logEvent(fmt::format("{} ingame_level_{}_button_{}", toText(database.campaign()),
-                                         links.result_vars.currentLevel, name));
+    analytics_utils.logEvent(
+        fmt::format("{} ingame_level_{}_button_{}", toText(database.campaign()), links.result_vars.currentLevel, name));
 }
 
 void GameHud::showGameHud(HudParts parts) {

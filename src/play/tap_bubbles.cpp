@@ -26,14 +26,16 @@ TapBubble* TapBubbles::addBubble(Vec2 at, double size) {
     bubble.image->alpha = 0.9;
     bubble.image->setPosition(at);
     bubble.image->ratioScale(0.1, 0.1);
-    bubble.tween = scope.tween(bubble.image, ratioPose(engine, {.scale = 0.5 * sizeFactor}), {1200ms, Ease::easeOutElastic});
+    bubble.tween =
+        scope.tween(bubble.image, ratioPose(engine, {.scale = 0.5 * sizeFactor}), {1200ms, Ease::easeOutElastic});
     return &bubble;
 }
 
 void TapBubbles::popBubble(TapBubble& bubble) {
     if (last == &bubble) last = nullptr;
     const Pose burst = ratioPose(engine, {.scale = 1.7 * sizeFactor, .alpha = 0});
-    bubble.tween = scope.tween(bubble.image, burst, {300ms, Ease::easeOut}, [&bubble] { bubble.image->visible = false; });
+    bubble.tween =
+        scope.tween(bubble.image, burst, {300ms, Ease::easeOut}, [&bubble] { bubble.image->visible = false; });
 }
 
 void TapBubbles::reset() {
