@@ -60,6 +60,10 @@ void BitmapText::stopTransition() {
     restCharacters();
 }
 
+void BitmapText::drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const {
+    if (!canvas.drawWords(words, toContent.apply(layout.block))) Group::drawContent(canvas, toContent, paint);
+}
+
 void BitmapText::onRemove() {
     wobbling.cancelAll();
     entering.cancelAll();

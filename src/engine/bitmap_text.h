@@ -52,6 +52,7 @@ public:
     std::optional<Rect> localBounds() const override { return layout.block; }
 
 protected:
+    void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
     void onRemove() override;
 
 private:

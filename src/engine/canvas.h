@@ -13,6 +13,7 @@ namespace inkaroo {
 
 // The logical screen, which is stretched over the device's.
 inline constexpr Vec2 contentSize{640, 960};
+inline constexpr Rect contentArea{0, 0, contentSize.x, contentSize.y};
 
 // What the engine knows of a picture. Its pixels are the canvas's business.
 struct Picture {
@@ -54,6 +55,8 @@ public:
 
     virtual void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) = 0;
     virtual void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) = 0;
+    // A canvas that takes a bitmap text as words answers true, and is spared its characters.
+    virtual bool drawWords(std::string_view /*words*/, const Quad& /*quad*/) { return false; }
 
     // What is drawn between the two shows only where the mask is white.
     virtual void beginMasked() = 0;

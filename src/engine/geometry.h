@@ -64,6 +64,9 @@ struct Rect {
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     // The edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    constexpr bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,0 +1,121 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/device.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace inkaroo {
+namespace {
+
+Vec2 defaultScreen() {
+    // Whole multiples, so that the shape is exact.
+    constexpr Vec2 shape{2, 3};
+    return shape * std::floor(Display::largestWindow(shape).y / shape.y);
+}
+
+Vec2 windowFor(Vec2 screen) {
+    const Vec2 largest = Display::largestWindow(screen);
+    return largest.y < screen.y ? largest : screen;
+}
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::back;
+    if (code == SDLK_F1 || code == SDLK_MENU || code == SDLK_APPLICATION) return Key::menu;
+    return std::nullopt;
+}
+
+// Hands SDL's events to the device. SDL reports the first finger as the mouse, and SIGINT and SIGTERM as "quit".
+class Input {
+public:
+    Input(Device& target, const Window& source) : device(target), window(source) {}
+
+    void poll() {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: device.exit(); break;
+        case SDL_WINDOWEVENT: onWindow(event.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: onKey(event.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: onButton(event.button); break;
+        case SDL_MOUSEMOTION:
+            if (fingerDown) device.touch({TouchPhase::moved, window.toContent(event.motion.x, event.motion.y)});
+            break;
+        default: break;
+        }
+    }
+
+    void onWindow(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) device.setMinimised(true);
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+            device.setMinimised(false);
+    }
+
+    void onKey(const SDL_KeyboardEvent& event) {
+        const auto key = keyOf(event.keysym.sym);
+        if (!key || event.repeat != 0) return;
+        device.key({*key, event.state == SDL_PRESSED ? KeyEvent::Phase::down : KeyEvent::Phase::up});
+    }
+
+    void onButton(const SDL_MouseButtonEvent& event) {
+        const bool pressed = event.state == SDL_PRESSED;
+        if (event.button != SDL_BUTTON_LEFT || pressed == fingerDown) return;
+        const Vec2 at = window.toContent(event.x, event.y);
+        // The black bars are not part of the screen.
+        if (pressed && !contentArea.contains(at)) return;
+        fingerDown = pressed;
+        device.touch({pressed ? TouchPhase::began : TouchPhase::ended, at});
+    }
+
+    Device& device;
+    const Window& window;
+    bool fingerDown = false;
+};
+
+void runFrames(Device& device, Window& window) {
+    const auto now = [start = std::chrono::steady_clock::now()]() -> Ms {
+        return std::chrono::steady_clock::now() - start;
+    };
+    Input input{device, window};
+    FramePacer pacer;
+    while (!device.exited()) {
+        input.poll();
+        for (int steps = pacer.stepsDue(now()); steps > 0; --steps) device.step();
+        if (!device.minimised() && !device.exited()) {
+            window.draw([&](SdlCanvas& canvas) { device.drawWithMovie(canvas); });
+            window.present();
+        }
+        std::this_thread::sleep_for(pacer.timeToNextStep(now()));
+    }
+}
+
+} // namespace
+
+void runOnDesktop(Options options, const Launcher& launch) {
+    const Display display{Display::Kind::desktop};
+    const Vec2 screen = options.screen.value_or(defaultScreen());
+    options.screen = screen;
+    Device device{options, SoundOutput::card};
+
+    Window window{display, screen, windowFor(screen), device.pictures()};
+    window.setIcon(device.pictures().decode(*device.pictures().file("icon.png")));
+    window.textures().preload();
+    // SDL starts the browser itself, without a shell.
+    device.surroundings() = {.openInBrowser = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+                             .keepScreenAwake = SDL_DisableScreenSaver,
+                             .textureMemory = [&] { return window.textures().bytes(); }};
+
+    const auto application = launch(device.platform());
+    device.launch(*application);
+    runFrames(device, window);
+}
+
+} // namespace inkaroo

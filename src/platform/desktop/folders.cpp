@@ -1,0 +1,70 @@
+#include "platform/desktop/folders.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace inkaroo {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path userDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path{data}.is_absolute()) return data;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path{home} / ".local/share";
+    throw std::runtime_error("there is no home folder to keep saves in: name a folder with --documents");
+}
+
+} // namespace
+
+AssetFolder AssetFolder::find() {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& folder : {programs / "assets", programs / INKAROO_INSTALLED_ASSETS})
+        if (fs::is_directory(folder)) return AssetFolder{folder.lexically_normal()};
+    throw std::runtime_error(fmt::format("the assets are missing: there is no folder {}/assets", programs.string()));
+}
+
+std::string AssetFolder::path(std::string_view name) const {
+    const fs::path file = fs::path{root} / name;
+    if (!fs::is_regular_file(file)) throw std::runtime_error(fmt::format("the asset {} is missing", file.string()));
+    return file;
+}
+
+std::vector<std::string> AssetFolder::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator{root}) all.push_back(entry.path().filename());
+    return all;
+}
+
+std::runtime_error damagedAsset(std::string_view path, std::string_view reason) {
+    return std::runtime_error{fmt::format("the asset {} is damaged: {}", path, reason)};
+}
+
+DocumentsFolder::DocumentsFolder(const std::string& folder, PlatformName platform)
+    : root(folder.empty() ? (userDataFolder() / "inkaroo" / toText(platform)).string() : folder) {
+    std::error_code error;
+    fs::create_directories(root, error);
+    if (error) throw std::runtime_error(fmt::format("cannot make the folder {}: {}", root, error.message()));
+}
+
+std::optional<std::string> DocumentsFolder::read(std::string_view name) const {
+    const std::ifstream file{path(name), std::ios::binary};
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+bool DocumentsFolder::write(std::string_view name, std::string_view content) const {
+    const std::string draft = path(name) + ".new";
+    std::ofstream file{draft, std::ios::binary};
+    file << content;
+    file.close();
+    std::error_code error;
+    if (file) fs::rename(draft, path(name), error);
+    return file && !error;
+}
+
+} // namespace inkaroo

@@ -1,0 +1,127 @@
+#include "platform/desktop/openal_speaker.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <cmath>
+
+namespace inkaroo {
+namespace {
+
+ALCdevice* openDevice(SoundOutput output) {
+    if (output == SoundOutput::loopback) return alcLoopbackOpenDeviceSOFT(nullptr);
+    return alcOpenDevice(nullptr);
+}
+
+ALCcontext* openContext(ALCdevice* device, SoundOutput output) {
+    // The limiter rides the volume when many hits land at once, where the mix would clip.
+    std::vector<ALCint> wishes{ALC_FREQUENCY, soundRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (output == SoundOutput::loopback)
+        wishes.insert(wishes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    wishes.push_back(0);
+    return device ? alcCreateContext(device, wishes.data()) : nullptr;
+}
+
+void setSourcePaused(ALuint source, bool paused) {
+    const ALint state = sourceValue(source, AL_SOURCE_STATE);
+    if (paused && state == AL_PLAYING) alSourcePause(source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(source);
+}
+
+} // namespace
+
+OpenAlSpeaker::OpenAlSpeaker(const AssetFolder& folder, SoundOutput soundOutput)
+    : Speaker(folder), output(soundOutput), device(openDevice(output)), context(openContext(device.get(), output)) {
+    if (!context) throw NoSoundDevice{};
+    select();
+    alGenSources(static_cast<ALsizei>(channels.size()), channels.data());
+    alGenSources(1, &movieSource);
+}
+
+OpenAlSpeaker::~OpenAlSpeaker() {
+    select();
+    music.reset();
+    movie.reset();
+    alDeleteSources(static_cast<ALsizei>(channels.size()), channels.data());
+    alDeleteSources(1, &movieSource);
+    alDeleteBuffers(static_cast<ALsizei>(effects.size()), effects.data());
+    alcMakeContextCurrent(nullptr);
+}
+
+Sound OpenAlSpeaker::load(std::string_view file) {
+    select();
+    const Samples samples = readEffect(assets.path(file));
+    ALuint& buffer = effects.emplace_back();
+    alGenBuffers(1, &buffer);
+    fillBuffer(buffer, samples);
+    return {.id = static_cast<int>(buffer), .length = lengthOf(samples.size())};
+}
+
+void OpenAlSpeaker::play(const Sound& sound, const Playback& playback) {
+    select();
+    const auto channel = playback.channel ? playback.channel : freeChannel();
+    if (!channel) return;
+    stop(*channel);
+    const ALuint source = sourceOf(*channel);
+    alSourcei(source, AL_BUFFER, sound.id);
+    alSourcei(source, AL_LOOPING, playback.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_PITCH, static_cast<ALfloat>(playback.pitch));
+    alSourcePlay(source);
+}
+
+void OpenAlSpeaker::stream(std::string_view file, int channel, double volume) {
+    select();
+    music.emplace(sourceOf(channel), assets.path(file), true);
+    alSourcef(music->source, AL_GAIN, static_cast<ALfloat>(volume));
+}
+
+void OpenAlSpeaker::stop(int channel) {
+    select();
+    if (music && music->source == sourceOf(channel)) music.reset();
+    resetSource(sourceOf(channel));
+}
+
+void OpenAlSpeaker::update() {
+    select();
+    if (music) music->update();
+    if (movie) movie->update();
+}
+
+void OpenAlSpeaker::setPaused(bool game, bool movieToo) {
+    select();
+    for (const ALuint source : channels) setSourcePaused(source, game);
+    setSourcePaused(movieSource, movieToo);
+}
+
+void OpenAlSpeaker::startMovie(std::string_view file) {
+    select();
+    movie.emplace(movieSource, assets.path(file), false);
+}
+
+void OpenAlSpeaker::stopMovie() {
+    select();
+    movie.reset();
+}
+
+std::optional<Ms> OpenAlSpeaker::moviePosition() const {
+    select();
+    return movie && output == SoundOutput::card ? movie->position() : std::nullopt;
+}
+
+std::vector<float> OpenAlSpeaker::listen(Ms length) {
+    if (output != SoundOutput::loopback) return {};
+    const auto count = static_cast<ALCsizei>(std::lround(length / 1s * soundRate));
+    std::vector<float> mix(2 * static_cast<std::size_t>(count));
+    alcRenderSamplesSOFT(device.get(), mix.data(), count);
+    return mix;
+}
+
+std::optional<int> OpenAlSpeaker::freeChannel() const {
+    for (int channel = reserved + 1; channel <= std::ssize(channels); ++channel) {
+        const ALint state = sourceValue(sourceOf(channel), AL_SOURCE_STATE);
+        if (state != AL_PLAYING && state != AL_PAUSED) return channel;
+    }
+    return std::nullopt;
+}
+
+} // namespace inkaroo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/desktop/sound_stream.h"
+#include "platform/desktop/speaker.h"
+
+#include <AL/alc.h>
+
+namespace inkaroo {
+
+struct NoSoundDevice : std::exception {};
+
+class OpenAlSpeaker final : public Speaker {
+public:
+    // Throws NoSoundDevice when there is nothing to play on.
+    OpenAlSpeaker(const AssetFolder& folder, SoundOutput soundOutput);
+    ~OpenAlSpeaker() override;
+
+    void reserveChannels(int count) override { reserved = count; }
+    Sound load(std::string_view file) override;
+    void play(const Sound& sound, const Playback& playback) override;
+    void stream(std::string_view file, int channel, double volume) override;
+    void stop(int channel) override;
+
+    void update() override;
+    void setPaused(bool game, bool movieToo) override;
+    void startMovie(std::string_view file) override;
+    void stopMovie() override;
+    std::optional<Ms> moviePosition() const override;
+    std::vector<float> listen(Ms length) override;
+
+private:
+    // OpenAL has one current context, and a process may have two speakers.
+    void select() const { alcMakeContextCurrent(context.get()); }
+    ALuint sourceOf(int channel) const { return channels.at(static_cast<std::size_t>(channel - 1)); }
+    std::optional<int> freeChannel() const;
+
+    SoundOutput output;
+    CHandle<ALCdevice, alcCloseDevice> device;
+    CHandle<ALCcontext, alcDestroyContext> context;
+    std::array<ALuint, 32> channels{};
+    int reserved = 0;
+    ALuint movieSource = 0;
+    std::vector<ALuint> effects;
+    std::optional<SoundStream> music;
+    std::optional<SoundStream> movie;
+};
+
+} // namespace inkaroo

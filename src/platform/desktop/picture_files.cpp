@@ -1,0 +1,116 @@
+#include "platform/desktop/picture_files.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+
+namespace inkaroo {
+namespace {
+
+constexpr std::string_view fontFile = "system_font.otf";
+// Text is set larger than it is shown, so that it stays sharp in a large window.
+constexpr double textOversampling = 2;
+
+double readNumber(std::istream& in, int bytes) {
+    double number = 0;
+    while (bytes-- > 0) number = number * 256 + in.get();
+    return number;
+}
+
+Vec2 measurePng(std::istream& in) {
+    in.ignore(14);
+    return {readNumber(in, 4), readNumber(in, 4)};
+}
+
+// A JPEG is a row of segments, one of which starts the frame and gives its size.
+Vec2 measureJpeg(std::istream& in) {
+    constexpr double baselineFrame = 0xffc0;
+    constexpr double progressiveFrame = 0xffc2;
+    while (in.good()) {
+        const double marker = readNumber(in, 2);
+        const auto length = static_cast<std::streamsize>(readNumber(in, 2));
+        if (marker >= baselineFrame && marker <= progressiveFrame) {
+            in.ignore(1);
+            const double height = readNumber(in, 2);
+            return {readNumber(in, 2), height};
+        }
+        in.ignore(length - 2);
+    }
+    return {};
+}
+
+// SDL_image cannot tell a picture's size without decoding it.
+Vec2 measure(const std::string& path) {
+    constexpr double pngMark = 0x8950;
+    constexpr double jpegMark = 0xffd8;
+    std::ifstream in{path, std::ios::binary};
+    const double mark = readNumber(in, 2);
+    const Vec2 size = mark == pngMark ? measurePng(in) : mark == jpegMark ? measureJpeg(in) : Vec2{};
+    if (!in.good() || size.x <= 0 || size.y <= 0) throw damagedAsset(path, "it is not a picture");
+    return size;
+}
+
+Surface premultiplied(const Surface& source) {
+    Surface result{SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+    if (!result) throw std::runtime_error(SDL_GetError());
+    SDL_PremultiplyAlpha(result->w, result->h, SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch);
+    return result;
+}
+
+} // namespace
+
+PictureFiles::PictureFiles(const AssetFolder& folder) : assets(folder) {
+    // Done here because the lazy way is not safe on several threads.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+}
+
+PictureFiles::~PictureFiles() {
+    fonts.clear();
+    TTF_Quit();
+}
+
+PictureRef PictureFiles::file(std::string_view name) {
+    if (const auto known = measured.find(name); known != measured.end()) return known->second;
+    auto picture = std::make_shared<Picture>(Picture{.name = std::string{name}, .size = measure(assets.path(name))});
+    return measured.emplace(name, std::move(picture)).first->second;
+}
+
+PictureRef PictureFiles::text(std::string_view words, double fontSize) {
+    // The font has no picture of an empty text.
+    const std::string shown{words.empty() ? " " : words};
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font(fontSize), shown.c_str(), &width, &height);
+    const Vec2 size{width / textOversampling, height / textOversampling};
+    return std::make_shared<Picture>(Picture{.name = shown, .fontSize = fontSize, .size = size});
+}
+
+std::vector<PictureRef> PictureFiles::all() {
+    std::vector<PictureRef> pictures;
+    for (const std::string& name : assets.names())
+        if (name.ends_with(".png") || name.ends_with(".jpg")) pictures.push_back(file(name));
+    return pictures;
+}
+
+Surface PictureFiles::decode(const Picture& picture) {
+    const bool isText = picture.fontSize > 0;
+    const std::string path = assets.path(isText ? fontFile : picture.name);
+    const Surface decoded{
+        isText ? TTF_RenderUTF8_Blended(font(picture.fontSize), picture.name.c_str(), {255, 255, 255, 255})
+               : IMG_Load(path.c_str())};
+    if (!decoded) throw damagedAsset(path, SDL_GetError());
+    return premultiplied(decoded);
+}
+
+TTF_Font* PictureFiles::font(double size) {
+    auto& opened = fonts[size];
+    if (opened) return opened.get();
+    const std::string path = assets.path(fontFile);
+    opened.reset(TTF_OpenFont(path.c_str(), static_cast<int>(size * textOversampling)));
+    if (!opened) throw damagedAsset(path, TTF_GetError());
+    return opened.get();
+}
+
+} // namespace inkaroo

@@ -1,0 +1,112 @@
+#include "platform/desktop/sdl_canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace inkaroo {
+namespace {
+
+constexpr SDL_Color untinted{255, 255, 255, 255};
+constexpr Quad wholeTexture = Transform{}.apply(Rect{0, 0, 1, 1});
+constexpr Quad wholeContent = Transform{}.apply(contentArea);
+
+// The map from a picture's own units to texture coordinates.
+constexpr Transform perSize(Vec2 size) {
+    return {.xAxis = {1 / size.x, 0}, .yAxis = {0, 1 / size.y}};
+}
+
+SDL_Color premultiplied(const Paint& paint, double coverage = 1) {
+    const auto channel = [alpha = paint.alpha * coverage](double value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 255.0) * alpha));
+    };
+    return {channel(paint.tint.red), channel(paint.tint.green), channel(paint.tint.blue),
+            channel(paint.blend == Blend::add ? 0 : 255)};
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* target, PictureFiles& files) : textures(target, files), renderer(target) {
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend());
+}
+
+void SdlCanvas::beginFrame(const SDL_Rect& area) {
+    pixelsPerUnit = {area.w / contentSize.x, area.h / contentSize.y};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &area);
+}
+
+void SdlCanvas::endFrame() {
+    flush();
+    textures.dropUnused();
+    if (!std::exchange(movieShown, false)) movie.reset();
+}
+
+void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) {
+    if (!boundingBox(quad).overlaps(contentArea)) return;
+    addQuad(textures.get(picture), quad, perSize(picture->size).apply(source), premultiplied(paint));
+}
+
+void SdlCanvas::drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) {
+    batchFor(nullptr);
+    for (const auto& corner : corners)
+        batch.push_back({toPixels(corner.position), premultiplied(paint, corner.coverage), {}});
+}
+
+void SdlCanvas::beginMasked() {
+    flush();
+    SDL_Rect area;
+    SDL_RenderGetViewport(renderer, &area);
+    SDL_SetRenderTarget(renderer, layers.emplace_back(textures.create(area.w, area.h, SDL_TEXTUREACCESS_TARGET)).get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer);
+}
+
+void SdlCanvas::endMasked(const PictureRef& mask, const Quad& quad) {
+    addQuad(textures.getMask(mask), quad, wholeTexture, untinted);
+    flush();
+    const Texture layer = std::move(layers.back());
+    layers.pop_back();
+    SDL_SetRenderTarget(renderer, layers.empty() ? nullptr : layers.back().get());
+
+    Quad texels = quad;
+    for (Vec2& corner : texels) corner = perSize(contentSize).apply(corner);
+    addQuad(layer.get(), quad, texels, untinted);
+    flush();
+}
+
+void SdlCanvas::drawMovieFrame(const Pixels& frame) {
+    int width = 0;
+    int height = 0;
+    if (movie) SDL_QueryTexture(movie.get(), nullptr, nullptr, &width, &height);
+    if (width != frame.width || height != frame.height)
+        movie = textures.create(frame.width, frame.height, SDL_TEXTUREACCESS_STREAMING);
+    SDL_UpdateTexture(movie.get(), nullptr, frame.argb.data(), frame.width * static_cast<int>(sizeof(std::uint32_t)));
+    addQuad(movie.get(), wholeContent, wholeTexture, untinted);
+    movieShown = true;
+}
+
+void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour) {
+    batchFor(texture);
+    for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
+        const SDL_FPoint texel{static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y)};
+        batch.push_back({toPixels(quad[corner]), colour, texel});
+    }
+}
+
+SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
+    return {static_cast<float>(point.x * pixelsPerUnit.x), static_cast<float>(point.y * pixelsPerUnit.y)};
+}
+
+void SdlCanvas::batchFor(SDL_Texture* texture) {
+    if (texture != batchTexture) flush();
+    batchTexture = texture;
+}
+
+void SdlCanvas::flush() {
+    if (batch.empty()) return;
+    SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    batch.clear();
+}
+
+} // namespace inkaroo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/desktop/pixels.h"
+#include "platform/desktop/textures.h"
+
+namespace inkaroo {
+
+// Draws with SDL's renderer, in one batch for as long as the texture stays the same.
+class SdlCanvas final : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* target, PictureFiles& files);
+
+    // The content is stretched over that rectangle of the window's pixels.
+    void beginFrame(const SDL_Rect& area);
+    void endFrame();
+
+    void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
+    void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) override;
+    void beginMasked() override;
+    void endMasked(const PictureRef& mask, const Quad& quad) override;
+    // Covers the whole content.
+    void drawMovieFrame(const Pixels& frame);
+
+    Textures textures;
+
+private:
+    void addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour);
+    SDL_FPoint toPixels(Vec2 point) const;
+    void batchFor(SDL_Texture* texture);
+    void flush();
+
+    SDL_Renderer* renderer;
+    Vec2 pixelsPerUnit;
+    SDL_Texture* batchTexture = nullptr;
+    std::vector<SDL_Vertex> batch;
+    // One for each masked group that is being drawn, the innermost last.
+    std::vector<Texture> layers;
+    Texture movie;
+    bool movieShown = false;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,75 @@
+#include "platform/desktop/test_store.h"
+
+#include <nlohmann/json.hpp>
+
+namespace inkaroo {
+namespace {
+
+constexpr std::string_view ledgerFile = "test_store.json";
+
+struct Ledger {
+    int sales = 0;
+    // The product of each transaction that is paid and not yet finished.
+    std::map<std::string, std::string> unfinished;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger, sales, unfinished)
+
+Ledger readLedger(const DocumentsFolder& documents) {
+    const auto text = documents.read(ledgerFile);
+    try {
+        return text ? nlohmann::json::parse(*text).get<Ledger>() : Ledger{};
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("the test store's file " + documents.path(ledgerFile) + " is damaged");
+    }
+}
+
+bool writeLedger(const DocumentsFolder& documents, const Ledger& ledger) {
+    return documents.write(ledgerFile, nlohmann::json(ledger).dump(2));
+}
+
+} // namespace
+
+void TestStore::start(Listener onTransaction) {
+    listener = std::move(onTransaction);
+    for (const auto& [id, productId] : readLedger(documents).unfinished)
+        deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
+}
+
+void TestStore::purchase(const std::vector<std::string>& productIds) {
+    if (productIds.empty()) fail("", "invalidPayment", "no product was named");
+    for (const std::string& productId : productIds) {
+        const auto cancel = [this, productId] {
+            deliver({.state = Transaction::State::cancelled, .productId = productId});
+        };
+        dialogs.show({.title = "Test store",
+                      .paragraphs = {productId, "This is a test store. It charges nothing."},
+                      .buttons = {{"Cancel", cancel}, {"Buy", [this, productId] { pay(productId); }}}});
+    }
+}
+
+void TestStore::finish(const Transaction& transaction) {
+    Ledger ledger = readLedger(documents);
+    if (ledger.unfinished.erase(transaction.id) > 0) writeLedger(documents, ledger);
+}
+
+void TestStore::pay(const std::string& productId) {
+    Ledger ledger = readLedger(documents);
+    const std::string id = std::to_string(++ledger.sales);
+    ledger.unfinished[id] = productId;
+    if (writeLedger(documents, ledger))
+        deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
+    else
+        fail(productId, "unknown", "the purchase could not be recorded");
+}
+
+void TestStore::fail(const std::string& productId, const std::string& type, const std::string& reason) {
+    deliver({.state = Transaction::State::failed, .productId = productId, .errorType = type, .errorString = reason});
+}
+
+void TestStore::deliver(const Transaction& transaction) {
+    mailbox.post([this, transaction] {
+        if (listener) listener(transaction);
+    });
+}
+
+} // namespace inkaroo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/desktop/dialogs.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/mailbox.h"
+#include "platform/store_service.h"
+
+namespace inkaroo {
+
+// Stands in for a phone's store. It charges nothing, but like a real one it remembers a paid transaction until the
+// game has finished it.
+class TestStore final : public StoreService {
+public:
+    TestStore(const DocumentsFolder& folder, Dialogs& boxes, Mailbox& answers)
+        : documents(folder), dialogs(boxes), mailbox(answers) {}
+
+    void start(Listener onTransaction) override;
+    void purchase(const std::vector<std::string>& productIds) override;
+    void finish(const Transaction& transaction) override;
+
+private:
+    void pay(const std::string& productId);
+    void fail(const std::string& productId, const std::string& type, const std::string& reason);
+    void deliver(const Transaction& transaction);
+
+    const DocumentsFolder& documents;
+    Dialogs& dialogs;
+    Mailbox& mailbox;
+    Listener listener;
+};
+
+} // namespace inkaroo

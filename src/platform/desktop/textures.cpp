@@ -1,0 +1,95 @@
+#include "platform/desktop/textures.h"
+
+#include <deque>
+#include <future>
+
+namespace inkaroo {
+namespace {
+
+constexpr std::size_t decodingThreads = 6;
+constexpr std::size_t bytesPerPixel = 4;
+
+bool isText(const Picture& picture) {
+    return picture.fontSize > 0;
+}
+
+bool isBackdrop(const Picture& picture) {
+    return picture.size.x >= contentSize.x && picture.size.y >= contentSize.y;
+}
+
+SDL_BlendMode keepBy(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+SDL_BlendMode premultipliedBlend() {
+    return keepBy(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+void Textures::preload() {
+    std::deque<std::pair<PictureRef, std::future<Surface>>> decoding;
+    const auto uploadOldest = [&] {
+        loaded.try_emplace(decoding.front().first, upload(decoding.front().second.get()));
+        decoding.pop_front();
+        ++decoded;
+    };
+    for (const PictureRef& picture : files.all()) {
+        if (isBackdrop(*picture)) continue;
+        decoding.emplace_back(picture,
+                              std::async(std::launch::async, [this, picture] { return files.decode(*picture); }));
+        if (decoding.size() >= decodingThreads) uploadOldest();
+    }
+    while (!decoding.empty()) uploadOldest();
+}
+
+SDL_Texture* Textures::get(const PictureRef& picture) {
+    if (const auto found = loaded.find(picture); found != loaded.end()) return found->second.get();
+    Texture texture = upload(files.decode(*picture));
+    if (isText(*picture) || isBackdrop(*picture)) passing.push_back(picture);
+    if (!isText(*picture)) ++decoded;
+    return loaded.emplace(picture, std::move(texture)).first->second.get();
+}
+
+SDL_Texture* Textures::getMask(const PictureRef& picture) {
+    Texture& mask = masks[picture];
+    if (mask) return mask.get();
+    const Surface pixels = files.decode(*picture);
+    // Green stands for the brightness, and becomes the alpha.
+    for (Uint32& pixel :
+         std::span{static_cast<Uint32*>(pixels->pixels), static_cast<std::size_t>(pixels->w * pixels->h)})
+        pixel = (pixel & 0xff00U) << 16U;
+    mask = upload(pixels);
+    SDL_SetTextureBlendMode(mask.get(), keepBy(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    return mask.get();
+}
+
+void Textures::dropUnused() {
+    std::erase_if(passing, [&](const PictureRef& picture) {
+        // Held here twice, and a file once more by the list of measured pictures.
+        const bool unused = picture.use_count() <= (isText(*picture) ? 2 : 3);
+        return unused && loaded.erase(picture) > 0;
+    });
+}
+
+Texture Textures::create(int width, int height, SDL_TextureAccess access) const {
+    Texture texture{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height)};
+    if (!texture) throw std::runtime_error(std::string{"cannot make a texture: "} + SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::size_t Textures::bytes() const {
+    double pixels = 0;
+    for (const auto& [picture, texture] : loaded) pixels += picture->size.x * picture->size.y;
+    return static_cast<std::size_t>(pixels) * bytesPerPixel;
+}
+
+Texture Textures::upload(const Surface& pixels) const {
+    Texture texture = create(pixels->w, pixels->h, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    return texture;
+}
+
+} // namespace inkaroo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/desktop/picture_files.h"
+
+#include <SDL_render.h>
+
+#include <unordered_map>
+
+namespace inkaroo {
+
+using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
+
+// The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go when nothing shows
+// them any more; everything else stays.
+class Textures {
+public:
+    Textures(SDL_Renderer* target, PictureFiles& source) : renderer(target), files(source) {}
+
+    // Loads all that stays, so that nothing is decoded in the middle of a level.
+    void preload();
+    SDL_Texture* get(const PictureRef& picture);
+    // As a stencil: drawing it keeps what lies beneath by its brightness.
+    SDL_Texture* getMask(const PictureRef& picture);
+    void dropUnused();
+
+    // An empty texture that blends as premultiplied.
+    Texture create(int width, int height, SDL_TextureAccess access) const;
+    std::size_t bytes() const;
+    // How many files have been decoded so far.
+    std::size_t decodedFiles() const { return decoded; }
+
+private:
+    Texture upload(const Surface& pixels) const;
+
+    SDL_Renderer* renderer;
+    PictureFiles& files;
+    std::unordered_map<PictureRef, Texture> loaded;
+    std::unordered_map<PictureRef, Texture> masks;
+    std::vector<PictureRef> passing;
+    std::size_t decoded = 0;
+};
+
+// With premultiplied colours this one mode also adds, wherever the source's alpha is 0.
+SDL_BlendMode premultipliedBlend();
+
+} // namespace inkaroo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace inkaroo {
+
+// One installation of the real game, which a test may start again and again.
+class GameFixture : public testing::Test {
+protected:
+    // Starts the game, before its first frame. One that was running is cut off, as by a crash, with no exit event.
+    void launch(SoundOutput sound = SoundOutput::none);
+    // Starts it and runs its start-up stages.
+    void startUp(SoundOutput sound = SoundOutput::none);
+    // Holds from the next start on.
+    void useSettings(std::string_view toml) { options.settingsFile = folder.write("settings.toml", toml); }
+
+    Driver& driver() const { return *running; }
+    Game& game() const { return running->game(); }
+    // Runs frames in real time, for an answer from the network.
+    bool waitForNetwork(const std::function<bool()>& condition) const;
+
+    TempFolder folder;
+    // "Win" shows no movies, so a test reaches the game soonest there.
+    Options options{.platform = PlatformName::win, .documents = folder.path()};
+    std::uint64_t seed = 1;
+    std::unique_ptr<Driver> running;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,46 @@
+#include "driver/driver.h"
+#include "driver/reports.h"
+
+namespace inkaroo {
+namespace {
+
+Json textOrNull(std::string_view text) {
+    return text.empty() ? Json{} : Json(text);
+}
+
+Json liveReport(const Census& live) {
+    return {{"nodes", live.nodes}, {"tweens", live.tweens}, {"timers", live.timers}, {"handlers", live.handlers}};
+}
+
+} // namespace
+
+Json stateReport(Driver& driver) {
+    Game& game = driver.game();
+    const Popup* popup = game.popups.top();
+
+    Json state;
+    state["frame"] = game.engine.frame();
+    state["mode"] = textOrNull(toText(game.settings.mode));
+    state["loading"] = game.loader.getLoading();
+    state["levelType"] = game.settings.gameNumber ? Json(toText(game.database.levelType())) : Json{};
+    state["popup"] = popup ? Json(popup->text->text()) : Json{};
+    state["music"] = textOrNull(game.sound_engine.playingMusic());
+    state["sounds"] = driver.takeSounds();
+    state["live"] = liveReport(game.engine.census());
+    state["movie"] = textOrNull(driver.device().movies().file());
+    state["exited"] = driver.device().exited();
+    return state;
+}
+
+Json sceneReport(const Driver& driver) {
+    Json entries = Json::array();
+    for (const auto& [name, isText, bounds] : driver.scene())
+        entries.push_back({{isText ? "text" : "file", name},
+                           {"x", bounds.centre().x},
+                           {"y", bounds.centre().y},
+                           {"width", bounds.width},
+                           {"height", bounds.height}});
+    return {{"scene", entries}};
+}
+
+} // namespace inkaroo
