@@ -43,18 +43,18 @@ void KeyItem::initFall() {
     sound_engine.playSound("gateOpen");
 }
 
-void Key::addKey(KeyItem& item) {
+void KeyKind::addKey(KeyItem& item) {
     spend(item);
     keyList.push_back(&item);
     item.addToInko();
 }
 
-void Key::useKey() {
+void KeyKind::useKey() {
     keyList.front()->initFall();
     keyList.pop_front();
 }
 
-void Key::destroy() {
+void KeyKind::destroy() {
     keyList.clear();
     Kind::destroy();
 }

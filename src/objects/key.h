@@ -16,7 +16,7 @@ public:
     KeyItem(LevelObjects& level, const KeyEntry& entry);
 
 private:
-    friend class Key;
+    friend class KeyKind;
 
     void addToInko();
     void initFall();
@@ -25,7 +25,7 @@ private:
     Subscription motion;
 };
 
-class Key : public Kind<KeyItem> {
+class KeyKind : public Kind<KeyItem> {
 public:
     using Kind::Kind;
 

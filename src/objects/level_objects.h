@@ -37,7 +37,7 @@ public:
     Gun gun{engine, *this};
     Bullet bullet{engine, *this};
     Jellyfish jellyfish{engine, *this};
-    Key key{engine, *this};
+    KeyKind key{engine, *this};
     Door door{engine, *this};
     Wall wall{engine, *this};
     Worm worm{engine, *this};
