@@ -12,6 +12,24 @@ Json liveReport(const Census& live) {
     return {{"nodes", live.nodes}, {"tweens", live.tweens}, {"timers", live.timers}, {"handlers", live.handlers}};
 }
 
+template <class Item>
+Json placesOf(const Roster<Item>& items) {
+    Json places = Json::array();
+    for (const auto& item : items)
+        places.push_back({{"x", item->image->x}, {"y", item->image->y}, {"rotation", item->image->rotation}});
+    return places;
+}
+
+// Under the keys of a level's table.
+Json itemsReport(const LevelObjects& objects) {
+    return {{"fish", placesOf(objects.fish.itemList)},  {"robotfish", placesOf(objects.fish_robot.itemList)},
+            {"boss", placesOf(objects.boss.itemList)},  {"cannon", placesOf(objects.cannon.itemList)},
+            {"gun", placesOf(objects.gun.itemList)},    {"jellyfish", placesOf(objects.jellyfish.itemList)},
+            {"keys", placesOf(objects.key.itemList)},   {"doors", placesOf(objects.door.itemList)},
+            {"walls", placesOf(objects.wall.itemList)}, {"worm", placesOf(objects.worm.itemList)},
+            {"pearl", placesOf(objects.pearl.itemList)}};
+}
+
 } // namespace
 
 Json stateReport(Driver& driver) {
@@ -23,6 +41,7 @@ Json stateReport(Driver& driver) {
     state["mode"] = textOrNull(toText(game.settings.mode));
     state["loading"] = game.loader.getLoading();
     state["levelType"] = game.settings.gameNumber ? Json(toText(game.database.levelType())) : Json{};
+    state["items"] = itemsReport(game.level_objects);
     state["popup"] = popup ? Json(popup->text->text()) : Json{};
     state["music"] = textOrNull(game.sound_engine.playingMusic());
     state["sounds"] = driver.takeSounds();
