@@ -7,6 +7,8 @@ namespace inkaroo {
 struct ProductIds {
     std::string appleId;
     std::string googleId;
+
+    friend bool operator==(const ProductIds&, const ProductIds&) = default;
 };
 
 // What a deployment sets in the settings file. An empty address sends and opens nothing.
@@ -38,6 +40,8 @@ struct Config {
 
     ProductIds pearls100{.appleId = "inkaroo.pearls100", .googleId = "inkaroo_pearls_100"};
     ProductIds pearls200{.appleId = "inkaroo.pearls200", .googleId = "inkaroo_pearls_200"};
+
+    friend bool operator==(const Config&, const Config&) = default;
 };
 
 } // namespace inkaroo

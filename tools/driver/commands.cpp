@@ -80,6 +80,10 @@ Json appCommand(Driver& driver, const Arguments& arguments) {
     return done(driver);
 }
 
+Json tableCommand(Driver& /*driver*/, const Arguments& arguments) {
+    return tableReport(arguments.campaign(), arguments.number<int>(1));
+}
+
 Json shotCommand(Driver& driver, const Arguments& arguments) {
     driver.shot(arguments.text);
     return done(driver);
@@ -100,6 +104,7 @@ constexpr auto commands = std::to_array<Command>({
     {"press", "NAME...", "taps the topmost picture of that file, or text of those words", pressCommand},
     {"key", "back|menu", "presses and releases the key", keyCommand},
     {"app", "suspend|resume|exit", "sends the application event", appCommand},
+    {"table", "CAMPAIGN N", "that level's table and hint", tableCommand},
     {"state", "", "what the game is doing", [](Driver& driver, const Arguments&) { return stateReport(driver); }},
     {"scene", "", "what is visible, bottom to top",
      [](Driver& driver, const Arguments&) { return sceneReport(driver); }},

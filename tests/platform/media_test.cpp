@@ -1,0 +1,118 @@
+#include "platform/desktop/movie_reader.h"
+#include "platform/device_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Media : public DeviceFixture {
+protected:
+    void tone(const std::string& file, int hertz) const {
+        encode(file, "-f lavfi -i sine=r=22050:d=0.5:f=" + std::to_string(hertz));
+    }
+
+    // One second: red, then blue for its very last picture, over a tone of 1000 Hz.
+    void movie() const {
+        encode("movie.mp4", "-f lavfi -i \"color=red:s=64x96:r=10:d=1,drawbox=c=blue:t=fill:enable='gte(n,9)'\" "
+                            "-f lavfi -i sine=r=44100:d=1:f=1000 -pix_fmt yuv420p");
+    }
+};
+
+TEST_F(Media, EffectsHaveALengthAPitchAndLoopUntilTheirChannelStops) {
+    tone("a.wav", 400);
+    Audio& audio = start(SoundOutput::loopback).audio;
+    audio.reserveChannels(3);
+    const Sound sound = audio.load("a.wav");
+    EXPECT_EQ(sound.length, 500ms);
+
+    audio.play(sound, {.channel = 2, .pitch = 0.5});
+    EXPECT_NEAR(pitchOf(hear(55)), 200, 3);
+    hear(10);
+    EXPECT_EQ(pitchOf(hear(30)), 0);
+
+    audio.play(sound, {.channel = 3, .loop = true});
+    EXPECT_NEAR(pitchOf(hear(120)), 400, 3);
+    audio.play(sound, {});
+    for (const int channel : {1, 2, 3}) audio.stop(channel);
+    EXPECT_NEAR(pitchOf(hear(25)), 400, 6);
+    hear(10);
+    EXPECT_EQ(pitchOf(hear(30)), 0);
+}
+
+TEST_F(Media, MusicLoopsWithoutASeamAndRestsWhileMinimised) {
+    tone("tune.wav", 100);
+    start(SoundOutput::loopback).audio.stream("tune.wav", 1, 1);
+    const auto sound = hear(240);
+    EXPECT_NEAR(pitchOf(sound), 100, 0.5);
+    EXPECT_EQ(std::ranges::adjacent_find(sound, [](float a, float b) { return std::abs(a - b) > 0.01F; }), sound.end());
+
+    device->setMinimised(true);
+    hear(2);
+    EXPECT_EQ(pitchOf(hear(30)), 0);
+    EXPECT_EQ(frames, 240);
+    device->setMinimised(false);
+    EXPECT_NEAR(pitchOf(hear(60)), 100, 2);
+    EXPECT_THAT(events, ElementsAre(AppEvent::suspend, AppEvent::resume));
+}
+
+TEST_F(Media, AMovieIsDecodedToItsLastPicture) {
+    movie();
+    MovieReader reader{folder.path("movie.mp4")};
+    EXPECT_EQ(reader.duration(), 1s);
+    EXPECT_EQ(reader.frameAt(850ms).argb.front() & 0xf0f0f0U, 0xf00000U);
+    EXPECT_EQ(reader.frameAt(950ms).argb.front() & 0xf0f0f0U, 0x0000f0U);
+}
+
+TEST_F(Media, TheGameRunsOnBeneathAViewAndIsToldOfItsEnd) {
+    movie();
+    Video& video = start(SoundOutput::loopback).video;
+    int endings = 0;
+    video.openView("movie.mp4", [&](const VideoEvent& event) { endings += event.ended && !event.error; });
+    EXPECT_NEAR(pitchOf(hear(55)), 1000, 30);
+    device->touch({TouchPhase::ended, {}});
+    EXPECT_EQ(endings, 0);
+    run(20);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(frames, 75);
+    EXPECT_EQ(inputs, 1);
+    video.closeView();
+    EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+TEST_F(Media, TheFullScreenPlayerSuspendsTheGameUntilItEndsOrIsClosed) {
+    movie();
+    tone("tune.wav", 100);
+    const Platform& platform = start(SoundOutput::loopback);
+    platform.audio.stream("tune.wav", 1, 1);
+    const std::vector<Callback> endings{[&] { run(40); },
+                                        [&] {
+                                            device->touch({TouchPhase::ended, {}});
+                                        },
+                                        [&] { device->key({Key::back}); }};
+    for (const Callback& end : endings) {
+        frames = 0;
+        platform.video.playFullScreen("movie.mp4");
+        EXPECT_NEAR(pitchOf(hear(30)), 1000, 60);
+        EXPECT_EQ(frames, 0);
+        end();
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre(AppEvent::suspend, AppEvent::resume));
+        EXPECT_NEAR(pitchOf(hear(30)), 100, 15);
+    }
+    EXPECT_EQ(inputs, 0);
+}
+
+TEST_F(Media, ADamagedSoundOrMovieIsNamed) {
+    const Platform& platform = start(SoundOutput::loopback);
+    for (const char* name : {"bad.wav", "bad.mp4"}) folder.write(name, "nothing that plays");
+    EXPECT_THAT([&] { platform.audio.load("bad.wav"); }, ThrowsMessage<std::runtime_error>(HasSubstr("bad.wav")));
+    EXPECT_THAT([&] { platform.audio.stream("bad.wav", 1, 1); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("bad.wav")));
+    EXPECT_THAT([&] { platform.video.playFullScreen("bad.mp4"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("bad.mp4")));
+}
+
+} // namespace
+} // namespace inkaroo
