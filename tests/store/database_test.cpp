@@ -1,0 +1,198 @@
+#include "store/database.h"
+
+#include "frame/settings.h"
+#include "save_rows.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace inkaroo {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// While it lives, no file of this process can be written.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit before{};
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveStore : public testing::Test {
+protected:
+    SaveStore() { settings.gameNumber = 1; }
+
+    // Whatever was open ends as in a crash.
+    void open() {
+        database.emplace(phone.platform, settings);
+        database->notifyHackers.connect([this] { ++alarms; }).detach();
+        database->committed.connect([this] { ++commits; }).detach();
+    }
+
+    std::string bytes() const {
+        std::ifstream file{path, std::ios::binary};
+        return {std::istreambuf_iterator<char>{file}, {}};
+    }
+
+    void expectRefused(const std::string& reason) {
+        const std::string before = bytes();
+        EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr(reason))));
+        EXPECT_TRUE(bytes() == before);
+    }
+
+    FakePhone phone;
+    std::string path = phone.documentPath("data.db");
+    Settings settings;
+    std::optional<Database> database;
+    int alarms = 0;
+    int commits = 0;
+};
+
+TEST_F(SaveStore, WritesTextRowsWithTheirIntegrityRows) {
+    phone.config.saveSalt = "7q!ink#4z-r0o";
+    open();
+    database->save(keys::totalPearls, 40);
+    database->commit();
+    EXPECT_EQ(database->add(keys::totalPearls, 10), 50);
+    database->save(keys::inkoOldX, 1.0 / 3);
+    database->save(keys::dress_upg_names, "'); DROP TABLE one; --");
+    database->save(keys::useGameCenter, Consent::given);
+    database->save(keys::moviePending("movie2"), false, 3);
+    database->closeDatabase();
+
+    EXPECT_EQ(readRows(phone, "one"), (Rows{{"totalPearls", "50"},
+                                            {"#totalPearls", "9c2fccbc095e7f472d0d4e2348710263ef11e92c"},
+                                            {"inkoOldX", "0.33333333333333"},
+                                            {"dress_upg_names", "'); DROP TABLE one; --"}}));
+    EXPECT_EQ(readRows(phone, "zero"), (Rows{{"useGameCenter", "t"}}));
+    EXPECT_EQ(readRows(phone, "three"), (Rows{{"movie2", "false"}}));
+    EXPECT_EQ(openSave(phone).execAndGet("SELECT count(*) FROM one WHERE typeof(value) != 'text'").getInt(), 0);
+
+    open();
+    EXPECT_EQ(database->load(keys::totalPearls), 50);
+    EXPECT_EQ(alarms, 0);
+}
+
+TEST_F(SaveStore, AValueWithoutAMatchingIntegrityRowRaisesTheAlarmAndIsStillReturned) {
+    phone.platformName = PlatformName::win;
+    writeRows(phone, "one", {{"totalPearls", "999"}, {"#totalPearls", "9"}, {"totalScore", "5"}, {"shopMode", "1"}});
+    open();
+    EXPECT_EQ(database->load(keys::shopMode), 1);
+    EXPECT_EQ(database->find(keys::levelCost), std::nullopt);
+    EXPECT_EQ(alarms, 0);
+    EXPECT_EQ(database->load(keys::totalPearls), 999);
+    EXPECT_EQ(database->load(keys::totalScore), 5);
+    EXPECT_EQ(alarms, 2);
+    EXPECT_EQ(phone.printed.at(0), "!!!--- DATABASE ---!!! Hashcheck failed for: totalPearls");
+}
+
+TEST_F(SaveStore, SenselessValuesReadAsTheDefault) {
+    open();
+    for (const char* text : {"", "many", "12 pearls", "nan", "1e99"}) {
+        database->saveText("levelCost", text, 1, Protection::hashed);
+        database->saveText("levelType", text, 1, Protection::plain);
+        EXPECT_EQ(database->load(keys::levelCost), 40) << text;
+        EXPECT_EQ(database->levelType(), MapType::normal) << text;
+    }
+}
+
+TEST_F(SaveStore, TheLastOfTwoRowsCountsAndDeletingTouchesNothingElse) {
+    writeRows(phone, "one", {{"shopMode", "0"}, {"shopMode", "1"}, {"hint3", "1"}, {"#hint3", "1"}});
+    writeRows(phone, "two", {{"shopMode", "1"}});
+    open();
+    EXPECT_EQ(database->load(keys::shopMode), 1);
+    database->deleteKey("hint3", 1);
+    database->dropTable(2);
+    settings.gameNumber.reset();
+    database->save(keys::shopMode, 7);
+    EXPECT_EQ(database->find(keys::shopMode), std::nullopt);
+    database->closeDatabase();
+
+    EXPECT_EQ(readRows(phone, "one"), (Rows{{"shopMode", "0"}, {"shopMode", "1"}}));
+    EXPECT_THAT(readRows(phone, "two"), IsEmpty());
+    EXPECT_THAT(readRows(phone, "zero"), IsEmpty());
+}
+
+TEST_F(SaveStore, ACommitThatBreaksOffHalfwayLeavesNothingOfItself) {
+    writeRows(phone, "one", {{"gameMode", "play"}});
+    writeRows(phone, "two", {});
+    openSave(phone).exec("CREATE TRIGGER breakOff BEFORE INSERT ON two WHEN NEW.key LIKE '#%' "
+                         "BEGIN SELECT RAISE(FAIL, 'broken off'); END");
+    open();
+    database->dropTable(1);
+    database->save(keys::totalPearls, 40, 2);
+    database->commit();
+    database.reset();
+
+    EXPECT_EQ(readRows(phone, "one"), (Rows{{"gameMode", "play"}}));
+    EXPECT_THAT(readRows(phone, "two"), IsEmpty());
+}
+
+TEST_F(SaveStore, AFullDiskIsToldOnceAndItsWritesLandWhenThereIsRoom) {
+    open();
+    database->save(keys::totalPearls, 40);
+    database->commit();
+    {
+        const FullDisk full;
+        for (const int pearls : {50, 60}) {
+            database->save(keys::totalPearls, pearls);
+            database->commit();
+        }
+    }
+    EXPECT_THAT(phone.alerts, ElementsAre(HasSubstr(path)));
+    EXPECT_EQ(commits, 1);
+
+    database->save(keys::shopMode, 1);
+    database->commit();
+    EXPECT_EQ(commits, 2);
+    open();
+    EXPECT_EQ(database->load(keys::totalPearls), 60);
+    EXPECT_EQ(alarms, 0);
+}
+
+TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {
+    writeRows(phone, "one", {{"gameMode", "play"}});
+    const std::string sound = bytes();
+    const std::string brokenPage = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, 4500), brokenPage}) {
+        std::ofstream{path, std::ios::binary} << damaged;
+        expectRefused("is damaged");
+    }
+
+    std::filesystem::remove(path);
+    openSave(phone).exec("CREATE TABLE three (name, price)");
+    expectRefused("is damaged");
+}
+
+TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {
+    {
+        const Database otherCopy{phone.platform, settings};
+        expectRefused("in use");
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened")));
+}
+
+} // namespace
+
+} // namespace inkaroo
