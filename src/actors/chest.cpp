@@ -49,6 +49,7 @@ Chest::Chest(const Context& context, const Links& neighbours) : GameObject(conte
 
 void Chest::onCreate() {
     image = holders.fxUnderInkoHolder->make<Group>(Vec2{-800, 0});
+    image->visible = false;
     clipGroup = image->add<Group>(clipRest);
     clip = clipGroup->add<Sprite>(chestSet(engine.pictures));
     lock = clipGroup->add<Image>("lock_chest.png", Vec2{-1, 54});

@@ -17,6 +17,30 @@ void GameFixture::startUp(SoundOutput sound) {
     driver().wait(startUpStages);
 }
 
+void GameFixture::enterSlot(int slot) {
+    startUp();
+    game().settings.gameNumber = slot;
+    game().database_methods.startDataBase();
+    game().sound_engine.initVolumes();
+    game().totalScore.init();
+    game().pearlCounter.initPearlCounter();
+    game().loader.hideGraphics();
+    game().settings.mode = ScreenMode::showSelectScreen;
+}
+
+void GameFixture::startLevel(Campaign campaign, int level) {
+    if (!running) enterSlot();
+    driver().startLevel(campaign, level);
+    ASSERT_TRUE(driver().waitUntil([this] { return game().settings.mode == ScreenMode::inGame; }));
+}
+
+void GameFixture::startLevel(const LevelData& level) {
+    if (!running) enterSlot();
+    game().level_data.testLevelData = level;
+    game().game_main.startLevel(testLevelID);
+    ASSERT_TRUE(driver().waitUntil([this] { return game().settings.mode == ScreenMode::inGame; }));
+}
+
 bool GameFixture::waitForNetwork(const std::function<bool()>& condition) const {
     return eventually([&] {
         driver().wait();

@@ -15,6 +15,12 @@ protected:
     void launch(SoundOutput sound = SoundOutput::none);
     // Starts it and runs its start-up stages.
     void startUp(SoundOutput sound = SoundOutput::none);
+    // Starts it and plays that slot, up to its map.
+    void enterSlot(int slot = 1);
+    // From a map, or from nothing: starts the level, and runs until its HUD comes.
+    void startLevel(Campaign campaign, int level);
+    // The same for a level of the test's own, which is played as the editor's.
+    void startLevel(const LevelData& level);
     // Holds from the next start on.
     void useSettings(std::string_view toml) { options.settingsFile = folder.write("settings.toml", toml); }
 

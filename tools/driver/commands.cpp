@@ -84,6 +84,11 @@ Json tableCommand(Driver& /*driver*/, const Arguments& arguments) {
     return tableReport(arguments.campaign(), arguments.number<int>(1));
 }
 
+Json levelCommand(Driver& driver, const Arguments& arguments) {
+    driver.startLevel(arguments.campaign(), arguments.number<int>(1));
+    return done(driver);
+}
+
 Json shotCommand(Driver& driver, const Arguments& arguments) {
     driver.shot(arguments.text);
     return done(driver);
@@ -105,6 +110,7 @@ constexpr auto commands = std::to_array<Command>({
     {"key", "back|menu", "presses and releases the key", keyCommand},
     {"app", "suspend|resume|exit", "sends the application event", appCommand},
     {"table", "CAMPAIGN N", "that level's table and hint", tableCommand},
+    {"level", "CAMPAIGN N", "from a map: starts that level", levelCommand},
     {"state", "", "what the game is doing", [](Driver& driver, const Arguments&) { return stateReport(driver); }},
     {"scene", "", "what is visible, bottom to top",
      [](Driver& driver, const Arguments&) { return sceneReport(driver); }},

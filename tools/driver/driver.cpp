@@ -62,6 +62,18 @@ void Driver::send(AppEvent event) {
         host.setMinimised(event == AppEvent::suspend);
 }
 
+void Driver::startLevel(Campaign campaign, int level) {
+    if (level < 1 || level > levelCount(campaign)) throw std::invalid_argument("that campaign has no such level");
+    if (played.settings.mode != ScreenMode::showSelectScreen || played.loader.getLoading())
+        throw std::invalid_argument("a level starts from a map");
+    played.game_main.stopInkoAndLevelSelectScreen();
+    played.settings.levelSelectDisabled = true;
+    played.database.save(keys::levelType, mapOf(campaign));
+    if (played.database.find(keys::levelMode(campaign, level)).value_or(LevelMode::locked) == LevelMode::locked)
+        played.database_methods.saveLevel(level, LevelMode::open, campaign);
+    played.game_main.startLevel(level);
+}
+
 std::optional<Rect> Driver::find(std::string_view fileOrText) const {
     const auto entries = scene();
     const auto found =

@@ -29,6 +29,9 @@ public:
     void press(Key key);
     void send(AppEvent event);
 
+    // From a map: does what entering that level's bubble on that campaign's map would, opening it if it is locked.
+    void startLevel(Campaign campaign, int level);
+
     std::vector<SceneEntry> scene() const { return listScene(host); }
     // Where the topmost picture of that file, or text of those words, is on screen.
     std::optional<Rect> find(std::string_view fileOrText) const;

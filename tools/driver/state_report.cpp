@@ -30,6 +30,19 @@ Json itemsReport(const LevelObjects& objects) {
             {"pearl", placesOf(objects.pearl.itemList)}};
 }
 
+Json heroReport(const Hero& hero) {
+    if (!hero.image) return {};
+    // In a cannon, its place and heading are the cannon's.
+    Ref<Group> figure = hero.image;
+    if (hero.mode() == HeroMode::inCannon) figure = figure->parent();
+    return {{"x", figure->x}, {"y", figure->y}, {"rotation", figure->rotation}, {"mode", toText(hero.mode())}};
+}
+
+Json chestReport(const Chest& chest) {
+    if (!chest.image || !chest.image->visible) return {};
+    return {{"x", chest.position().x}, {"y", chest.position().y}, {"mode", toText(chest.mode())}};
+}
+
 } // namespace
 
 Json stateReport(Driver& driver) {
@@ -42,6 +55,10 @@ Json stateReport(Driver& driver) {
     state["loading"] = game.loader.getLoading();
     state["levelType"] = game.settings.gameNumber ? Json(toText(game.database.levelType())) : Json{};
     state["items"] = itemsReport(game.level_objects);
+    state["level"] = game.result_vars.currentLevel;
+    state["moves"] = game.game_main.playState().moves;
+    state["hero"] = heroReport(game.inko);
+    state["chest"] = chestReport(game.finish);
     state["popup"] = popup ? Json(popup->text->text()) : Json{};
     state["music"] = textOrNull(game.sound_engine.playingMusic());
     state["sounds"] = driver.takeSounds();

@@ -1,0 +1,93 @@
+#include "support/play_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+constexpr int hintedLevel = 7;
+
+class Hud : public PlayFixture {
+protected:
+    void enterWith(int pearlsOwned, int level = hintedLevel) {
+        enterSlot();
+        game().database.save(keys::totalPearls, pearlsOwned);
+        startLevel(Campaign::normal, level);
+        driver().wait(120);
+    }
+
+    void acceptOffer() const {
+        driver().tapOn("button_help.png");
+        driver().wait(90);
+        ASSERT_TRUE(onScreen("for 25 pearls i will reveal the first move!"));
+        EXPECT_TRUE(onScreen("pearl_back.png"));
+        driver().tapOn("button_vink.png");
+        driver().wait(30);
+    }
+
+    int pearls() const { return game().database.load(keys::totalPearls); }
+    bool hintSaved() const { return game().database.find(keys::hint(Campaign::normal, hintedLevel)).has_value(); }
+};
+
+TEST_F(Hud, AHintIsPaidOnceAndShownUntilTheFirstMove) {
+    enterWith(25);
+    acceptOffer();
+    EXPECT_EQ(pearls(), 0);
+    EXPECT_TRUE(hintSaved());
+    EXPECT_TRUE(onScreen("tutorial_arrow.png"));
+    EXPECT_FALSE(onScreen("button_help.png"));
+    EXPECT_EQ(moves(), 1);
+
+    pressGuarded("button_retry.png");
+    driver().wait(200);
+    EXPECT_FALSE(onScreen("tutorial_arrow.png"));
+    EXPECT_TRUE(onScreen("shop_purchased_seal.png"));
+    driver().tapOn("button_help.png");
+    EXPECT_EQ(game().popups.top(), nullptr);
+    EXPECT_TRUE(onScreen("tutorial_arrow.png"));
+    driver().tap({108, 300});
+    EXPECT_FALSE(onScreen("tutorial_arrow.png"));
+}
+
+TEST_F(Hud, TooFewPearlsBuyNothingAndLeadToThePearlPrompt) {
+    enterWith(24);
+    acceptOffer();
+    EXPECT_EQ(pearls(), 24);
+    EXPECT_FALSE(hintSaved());
+    ASSERT_NE(game().popups.top(), nullptr);
+    EXPECT_THAT(game().popups.top()->message(), testing::HasSubstr("you dont have 25 pearls"));
+}
+
+TEST_F(Hud, OffersNoHintWhereThereIsNoneNorAfterTheFirstMove) {
+    enterWith(99, 2);
+    EXPECT_FALSE(onScreen("button_help.png"));
+    enterWith(99);
+    EXPECT_TRUE(onScreen("button_help.png"));
+    driver().tap({500, 300});
+    EXPECT_FALSE(onScreen("button_help.png"));
+}
+
+TEST_F(Hud, AGuardBubbleTakesTheFirstTapAndFormsAgain) {
+    enterWith(0, 2);
+    swimTo({300, 760});
+    driver().tapOn("button_retry.png");
+    EXPECT_TRUE(onScreen("click_again_retry.png"));
+    driver().wait(241);
+    driver().tapOn("button_retry.png");
+    driver().wait(210);
+    EXPECT_EQ(moves(), 2) << "both taps only popped it";
+
+    driver().tapOn("button_retry.png");
+    driver().wait(2);
+    EXPECT_EQ(moves(), 3);
+}
+
+TEST_F(Hud, TheBossFallsToTheFifthPunchAndTheButtonsGo) {
+    enterWith(0, 9);
+    EnergyBars& bars = game().energyBars;
+    for (int punch = 1; punch < 5; ++punch) EXPECT_FALSE(bars.reduceEnergyBar(Fighter::boss));
+    EXPECT_EQ(bars.energy(Fighter::boss), 30);
+    EXPECT_TRUE(bars.reduceEnergyBar(Fighter::boss));
+    EXPECT_EQ(game().settings.mode, ScreenMode::waitEndGame);
+}
+
+} // namespace
+} // namespace inkaroo

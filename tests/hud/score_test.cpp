@@ -1,0 +1,77 @@
+#include "hud/level_score.h"
+#include "support/play_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+TEST(LevelScore, FallsFromAThousandToNothingInAMinute) {
+    const std::pair<int, int> cases[] = {{0, 1000}, {2, 999}, {9, 998}, {1800, 500}, {3599, 0}, {3600, 0}, {9999, 0}};
+    for (const auto& [frames, score] : cases) EXPECT_EQ(levelScore(frames), score) << frames;
+}
+
+TEST(FrameTime, IsRoundedToTenthsAndCarriesIntoTheMinutes) {
+    const std::pair<int, std::string_view> cases[] = {{0, "0:00"},    {3, "0:00.1"},    {300, "0:05"},
+                                                      {2000, "0:33.3"}, {3597, "1:00"}, {3603, "1:00.1"},
+                                                      {123456, "34:17.6"}};
+    for (const auto& [frames, text] : cases) EXPECT_EQ(formatFrameTime(frames), text);
+}
+
+class Rewards : public PlayFixture {
+protected:
+    void SetUp() override { enterSlot(); }
+    int pearls() const { return game().database.load(keys::totalPearls); }
+};
+
+TEST_F(Rewards, EveryMultipleOf250PaysOnePearlEvenWhenTheCountIsInterrupted) {
+    TotalScore& total = game().totalScore;
+    total.saveLevelScore(Campaign::normal, 1, 300);
+    total.saveLevelScore(Campaign::maya, 26, 200);
+    EXPECT_EQ(total.saveLevelScore(Campaign::normal, 1, 299), 300);
+    EXPECT_EQ(game().database.load(keys::totalScore), 500);
+
+    total.showScoreUi();
+    driver().wait(34);
+    EXPECT_TRUE(onScreen("94"));
+    driver().wait(40);
+    total.hide();
+    total.showScoreUi();
+    driver().wait(400);
+    EXPECT_TRUE(onScreen("500"));
+    EXPECT_EQ(pearls(), 2);
+
+    total.init();
+    total.showScoreUi();
+    driver().wait(400);
+    EXPECT_EQ(pearls(), 2);
+}
+
+TEST_F(Rewards, ThePoolHoldsTwentyPearlsAndNeverCountsAPayment) {
+    FlyingPearls& pool = game().showPearls;
+    pool.showExplosionPearl({600, 40}, {320, 480}, 90, FlightMode::feed);
+    for (int i = 0; i < 25; ++i) pool.showExplosionPearl({320, 150}, {600, 40});
+    pool.addAtOnce();
+    EXPECT_EQ(pearls(), 19);
+    driver().wait(300);
+    EXPECT_EQ(pearls(), 19);
+}
+
+TEST_F(Rewards, TheCounterWaitsForTheFirstPearlAndComesBackAfterASlotChange) {
+    PearlCounter& counter = game().pearlCounter;
+    const auto seen = [this] {
+        driver().wait(90);
+        return onScreen("pearl_back.png");
+    };
+    counter.updateAndShowPearlCounter();
+    EXPECT_FALSE(seen());
+    game().database.add(keys::totalPearls, 1);
+    counter.updateAndShowPearlCounter();
+    counter.hidePearlCounter();
+    EXPECT_TRUE(seen()) << "it stays on a map";
+    counter.hidePearlCounterAtOnce();
+    EXPECT_FALSE(seen());
+    counter.showPearlCounter();
+    EXPECT_TRUE(seen());
+}
+
+} // namespace
+} // namespace inkaroo
