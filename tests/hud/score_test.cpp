@@ -10,8 +10,8 @@ TEST(LevelScore, FallsFromAThousandToNothingInAMinute) {
 }
 
 TEST(FrameTime, IsRoundedToTenthsAndCarriesIntoTheMinutes) {
-    const std::pair<int, std::string_view> cases[] = {{0, "0:00"},    {3, "0:00.1"},    {300, "0:05"},
-                                                      {2000, "0:33.3"}, {3597, "1:00"}, {3603, "1:00.1"},
+    const std::pair<int, std::string_view> cases[] = {{0, "0:00"},        {3, "0:00.1"},  {300, "0:05"},
+                                                      {2000, "0:33.3"},   {3597, "1:00"}, {3603, "1:00.1"},
                                                       {123456, "34:17.6"}};
     for (const auto& [frames, text] : cases) EXPECT_EQ(formatFrameTime(frames), text);
 }

@@ -68,10 +68,22 @@ TEST_F(Collisions, WhatLiesOnTheVeryEndOfAMoveKeepsTheHero) {
         HeroMode expected;
     };
     const Case cases[] = {
-        {[](LevelData& level) { level.cannon = {{.at = {320, 245}, .rotspeed = 1}}; }, HeroMode::inCannon},
-        {[](LevelData& level) { level.cannon = {blaster({320, 245}, 0)}; }, HeroMode::moving},
-        {[](LevelData& level) { level.jellyfish = {{.at = {275, 180}}}; }, HeroMode::moving},
-        {[](LevelData& level) { level.gun = {{.at = {320, 305}}}; }, HeroMode::gun},
+        {[](LevelData& level) {
+             level.cannon = {{.at = {320, 245}, .rotspeed = 1}};
+         },
+         HeroMode::inCannon},
+        {[](LevelData& level) {
+             level.cannon = {blaster({320, 245}, 0)};
+         },
+         HeroMode::moving},
+        {[](LevelData& level) {
+             level.jellyfish = {{.at = {275, 180}}};
+         },
+         HeroMode::moving},
+        {[](LevelData& level) {
+             level.gun = {{.at = {320, 305}}};
+         },
+         HeroMode::gun},
         {[](LevelData& level) {
              level.fish.clear();
              level.finish = {320, 240};
