@@ -7,6 +7,7 @@ Game::Game(const Platform& device, std::uint64_t seed)
     platform.system.takeOverScreen();
     analytics_utils.init();
     loader.firstLoad(startUpStages());
+    appstore.initialize();
     connectModules();
 }
 

@@ -4,6 +4,8 @@
 #include "actors/hero.h"
 #include "bonus/chains.h"
 #include "bonus/mini_game.h"
+#include "editor/editor_icon.h"
+#include "editor/level_editor.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
 #include "effects/cursor.h"
@@ -26,6 +28,8 @@
 #include "hud/results_screen.h"
 #include "hud/total_score.h"
 #include "objects/level_objects.h"
+#include "outreach/gamecenter.h"
+#include "outreach/social.h"
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "play/level_builder.h"
@@ -34,6 +38,14 @@
 #include "services/analytics_utils.h"
 #include "services/play_timer.h"
 #include "services/sound_engine.h"
+#include "shop/appstore.h"
+#include "shop/dress_costume.h"
+#include "shop/dress_popup.h"
+#include "shop/shop_congrats.h"
+#include "shop/shop_icon.h"
+#include "shop/shop_items.h"
+#include "shop/shop_popup.h"
+#include "shop/shopkeeper.h"
 #include "store/database_methods.h"
 #include "store/database_updater.h"
 #include "text/fonts.h"
@@ -121,6 +133,20 @@ public:
                               {result_vars, loader, database_methods, background_fx, cursor, help_star, gameHud,
                                resultsScreen, pearlCounter, energyBars, showPearls, hint, inko, finish, level_objects,
                                mini_game, chains, moveBubbles, level_data}};
+
+    ShopEntrance shop_icon{context};
+    Shop shop{context};
+    ShopItems shop_items{context, pearlCounter, firework};
+    ShopCongrats shop_congrats{context};
+    Appstore appstore{context, shop_items};
+    ShopPopup shop_popup{context, {popups, appstore, shop_congrats}};
+    DressCostume dress_costume{context, {result_vars, cursor, inko}};
+    DressPopup dress_popup{context, {popups, pearlCounter, dress_costume, shop_items, shop_congrats}};
+
+    Social social{context, popups};
+    Gamecenter gamecenter{context, popups};
+    EditorIcon editor_icon{context};
+    LevelEditor level_editor{context, {backdrop, background_fx, popups, inko, finish, level_data.testLevelData}};
 
 private:
     void connectModules();

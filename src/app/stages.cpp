@@ -25,6 +25,7 @@ std::vector<Callback> Game::startUpStages() {
         // 4: the hero.
         [this] {
             inko.createSheet();
+            dress_costume.init();
             help_star.hero = inko.image;
         },
         // 5: the level controller and the flying pearls.
@@ -58,9 +59,9 @@ std::vector<Callback> Game::startUpStages() {
         // 14: the particles.
         [this] { background_fx.particles.createParticleList(); },
         // 15: the shop's congratulations.
-        [] {},
+        [this] { shop_congrats.createBackground(); },
         // 16: the owned items.
-        [] {},
+        [this] { shop_items.init(); },
         // 17: over to the screens.
         [] {},
     };

@@ -14,6 +14,8 @@ class Hero;
 // The editor's playfield: the hero, the chest and fish, which are dragged out of a tray and back into it.
 class Editor : public GameObject {
 public:
+    static constexpr std::string_view background = "background00.png";
+
     Editor(const Context& context, Hero& hero, Chest& chest, const std::optional<LevelData>& layout);
 
     LevelData getLevelData() const;
@@ -39,8 +41,8 @@ private:
     static const PieceKind finishKind;
     static const PieceKind fishKind;
 
-    void place(Piece& piece, std::optional<Vec2> at);
-    void addFish(std::optional<Vec2> at = {});
+    void place(Piece& piece, Vec2 at);
+    void addFish(Vec2 at);
     void pickUp(Piece& piece, Vec2 finger);
     bool drag(const Touch& touch);
     void drop(Piece& piece);

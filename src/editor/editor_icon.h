@@ -23,7 +23,7 @@ private:
     // After `waitJump` the next fall, `wait`, is the last.
     enum class JumpMode { standing, jumping, waitJump, wait };
 
-    void slideIn(double x);
+    void slideIn();
     void startJumping();
     void stopJumping();
     void jumpUp();

@@ -25,7 +25,7 @@ private:
     void onStoreTransaction(const Transaction& transaction);
     void report(const Transaction& transaction);
     bool settle(const Transaction& transaction);
-    bool slotInPlay();
+    bool slotInPlay() const;
     void settleWaiting();
     void finishCredited();
 

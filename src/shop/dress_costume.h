@@ -45,7 +45,7 @@ private:
     };
 
     const Costume* worn(CostumeType type) const;
-    void addSaved(CostumeType type, std::string_view name);
+    void addSaved(CostumeType type, const std::string& name);
     void outfitChanged();
     void applyUpgrades();
     void onUpdateCostumes();

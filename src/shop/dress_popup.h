@@ -29,7 +29,6 @@ public:
     void open(const Costume& costume, OnClosed onClosed);
 
 private:
-    void layOut(int price);
     void answer(const Costume& costume, PopupButton button, const OnClosed& onClosed);
     void buy(const Costume& costume);
 

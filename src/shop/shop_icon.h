@@ -21,6 +21,8 @@ public:
     Owned<Group> image;
 
 private:
+    void startPulse(const Pose& grown, const Pose& shrunk);
+
     Owned<Image> shad;
     Ref<Sprite> clip;
     Owned<Image> newlogo;

@@ -25,7 +25,6 @@ public:
     void open(const ShopItem& item);
 
 private:
-    void layOut(const ShopItem& item);
     void buyInAppStore(const ShopItem& item);
     void appstoreCallback(const ShopItem& item, const Transaction& transaction, bool credited);
     void destroy();

@@ -22,12 +22,9 @@ public:
     Mode mode() const { return currentMode; }
 
 private:
-    struct Footprint {
-        Vec2 position;
-        double rotation = 0;
-    };
-
     void step();
+    Vec2 heroPosition() const;
+    void matchHero();
     void followTrail();
     void approachCannon();
     void orbit();
@@ -35,6 +32,7 @@ private:
     void enterCannon();
     void slowDown(CannonItem& cannon);
     void leaveCannon();
+    void startTrailing();
     void resetCompanion();
     void diveIntoChest(Vec2 chest);
 
@@ -44,7 +42,8 @@ private:
     Ref<Group> body;
     Ref<Image> mouth;
     Mode currentMode = Mode::trailing;
-    std::deque<Footprint> trail;
+    // Where the hero was in the last few frames.
+    std::deque<Pose> trail;
     // The picture of the cannon that it is flying to or riding on.
     Ref<Group> cannonImage;
     // The share of the remaining way to the cannon that it covers in a frame.
@@ -52,7 +51,6 @@ private:
     double orbitPhase = 0;
     Subscription cannonDestroyed;
     Timer orbitTimer;
-    Timer regrowTimer;
     Tween tween;
 };
 

@@ -32,7 +32,6 @@ private:
     void onCursor(CursorEvent event);
     void reset();
     void showIfActive(Upgrade type);
-    void setType(Upgrade type);
     void show();
     void hide();
     void launch(Glow& glow);

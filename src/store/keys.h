@@ -74,6 +74,11 @@ inline const SaveKey<std::string> dress_last_added{"dress_last_added", plain, st
 inline const SaveKey<double> timeTotal{"timeTotal", plain};
 inline const SaveKey<double> timeComplete{"timeComplete", plain};
 
+// True once that transaction of the device's store has been paid out.
+inline SaveKey<bool> credited(const std::string& transactionId) {
+    return {"credited_" + transactionId, plain, false, Place::global};
+}
+
 // "movie1" to "movie4": true until the slot has seen it.
 SaveKey<bool> moviePending(std::string_view movie);
 

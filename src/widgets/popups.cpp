@@ -29,6 +29,10 @@ PopupHandle Popups::open(const std::shared_ptr<PopupHandle::Link>& link, const P
     return PopupHandle{link};
 }
 
+void Popups::notify(std::string text) {
+    open({.text = std::move(text), .type = PopupType::ok, .autoClose = true}).detach();
+}
+
 PopupHandle Popups::newBuyPearlsPopup(int amount, Callback onShop, Callback onCancel) {
     const auto link = std::make_shared<PopupHandle::Link>();
     // The opener is asked after first, since the news itself may end its screen.

@@ -16,6 +16,8 @@ public:
     explicit Popups(const Context& shared) : GameObject(shared) {}
 
     PopupHandle open(const PopupOptions& options, PopupListener listener = {});
+    // A message with one button, which closes it.
+    void notify(std::string text);
     // For when the player cannot pay `amount`. It closes itself. Each callback follows its signal.
     PopupHandle newBuyPearlsPopup(int amount, Callback onShop = {}, Callback onCancel = {});
     // A bare curtain above every layer, which blocks all touches for as long as its handle lives.
