@@ -84,7 +84,7 @@ public:
     Fonts fonts{engine, platform, holders};
 
     Database database{platform, settings};
-    DatabaseUpdater database_updater{engine, database, loader, fonts, holders};
+    DatabaseUpdater database_updater{engine, database, loader, fonts};
     DatabaseMethods database_methods{database, database_updater};
     SoundEngine sound_engine{platform.audio, database, engine.decoration};
     AnalyticsUtils analytics_utils{platform};

@@ -8,7 +8,7 @@ std::vector<Callback> Game::startUpStages() {
         // 1: the layers.
         [this] {
             holders.onCreate();
-            loader.moveInto(holders.loaderHolder);
+            holders.loaderHolder->insert(loader.graphics());
             show_texture_memory.onCreate(holders.superModalHolder);
             firework.onCreate();
         },

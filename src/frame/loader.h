@@ -22,7 +22,7 @@ public:
     int stage() const { return static_cast<int>(stagesDone) + 1; }
     bool startedUp() const { return stagesDone == stages.size(); }
 
-    void moveInto(const Ref<Group>& layer) { layer->insert(overlay); }
+    const Ref<Group>& graphics() const { return overlay; }
     // Turns the wheel a little.
     void updateLoader();
     double wheelAngle() const { return wheel->rotation; }

@@ -1,6 +1,5 @@
 #include "store/database_updater.h"
 
-#include "frame/holders.h"
 #include "frame/loader.h"
 #include "store/database.h"
 #include "store/migrations.h"
@@ -51,9 +50,12 @@ void DatabaseUpdater::finishMigration() {
 }
 
 void DatabaseUpdater::setProgress(std::size_t step, std::size_t total) {
-    if (!progress)
-        progress = holders.loaderHolder->make<BitmapText>(fonts.charset(CharsetName::font_results), progressStyle,
-                                                          progressPlace);
+    if (!progress) {
+        // Inside the overlay, so that a popup covers it too.
+        const Ref<Group>& overlay = loader.graphics();
+        progress = overlay->make<BitmapText>(fonts.charset(CharsetName::font_results), progressStyle,
+                                             progressPlace - overlay->position());
+    }
     const long percent = std::lround(100 * static_cast<double>(step) / static_cast<double>(total));
     progress->setText(std::to_string(percent) + '%');
 }

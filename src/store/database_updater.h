@@ -6,15 +6,14 @@ namespace inkaroo {
 
 class Database;
 class Fonts;
-class Holders;
 class Loader;
 
 // Brings a save file of an older layout up to date, a step a frame, behind the loader. Each migration reaches the
 // file whole, with its new version, or not at all.
 class DatabaseUpdater {
 public:
-    DatabaseUpdater(Engine& engine, Database& store, Loader& overlay, Fonts& texts, Holders& layers)
-        : scope(engine), database(store), loader(overlay), fonts(texts), holders(layers) {}
+    DatabaseUpdater(Engine& engine, Database& store, Loader& overlay, Fonts& texts)
+        : scope(engine), database(store), loader(overlay), fonts(texts) {}
 
     // True when it has started, and will call `whenCurrent`. A version that it does not know is left alone.
     bool update(Callback whenCurrent);
@@ -29,7 +28,6 @@ private:
     Database& database;
     Loader& loader;
     Fonts& fonts;
-    Holders& holders;
     Callback onDone;
     std::vector<Callback> steps;
     std::size_t stepsDone = 0;
