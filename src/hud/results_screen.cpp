@@ -41,7 +41,7 @@ void ResultsScreen::addResultsScreen() {
     const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{146, -373});
     timeRecordHider->setScale(52, 29);
     timeRecordHider->alpha = 0.5;
-    timeRecordNew = group->add<Image>("results_knock.png", Vec2{-125, -368});
+    timeRecordNew = group->add<Image>("results_knock.png", Vec2{-161, -373});
     next = group->add<Image>("button_next.png", Vec2{150, -170});
     retry = group->add<Image>("button_retry.png", Vec2{-90, -170});
 }

@@ -106,7 +106,7 @@ TEST_F(Collisions, WhatLiesOnTheVeryEndOfAMoveKeepsTheHero) {
 
 TEST_F(Collisions, AHeroOnTheChestIgnoresTapsAndDancesWhenTheLastFishLands) {
     LevelData level = arena();
-    level.fish = {{.at = {320, 350}}};
+    level.fish = {{.at = {530, 250}, .scale = 7}};
     level.finish = {320, 250};
     startLevel(level);
     swimTo({320, 250});
