@@ -12,6 +12,10 @@ constexpr std::string_view toText(Campaign campaign) {
     return campaign == Campaign::normal ? "normal" : "maya";
 }
 
+constexpr Campaign otherCampaign(Campaign campaign) {
+    return campaign == Campaign::normal ? Campaign::maya : Campaign::normal;
+}
+
 // Nothing for any other word, such as the name of a shop room.
 constexpr std::optional<Campaign> parseCampaign(std::string_view text) {
     for (const Campaign campaign : {Campaign::normal, Campaign::maya})

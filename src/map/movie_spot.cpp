@@ -1,0 +1,43 @@
+#include "map/movie_spot.h"
+
+#include "effects/pop_in.h"
+#include "frame/holders.h"
+#include "frame/settings.h"
+#include "map/map_position.h"
+#include "map/select_screen.h"
+#include "services/sound_engine.h"
+#include "util/ratio_pose.h"
+
+namespace inkaroo {
+
+MovieSpot::MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry)
+    : SelectItem(screen), file(std::string{entry.movie} + ".mp4"),
+      image(holders.backgroundHolder->make<Image>("movie.png", entry.at)) {
+    image->pivot = {22, 0};
+    image->retainRatio();
+    tween = popIn(scope, image, Ms{decoration.between(1100, 3600)}, 1000ms);
+}
+
+std::optional<MapBounce> MovieSpot::react() {
+    sound_engine.playSound("select");
+    tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}), {500ms}, [this] { play(); });
+    suspendMap();
+    return MapBounce::movie;
+}
+
+void MovieSpot::play() {
+    saveMapPosition(context(), links.inko.image->position());
+    // Forgetting the track makes it start from its beginning afterwards.
+    sound_engine.playMusic("");
+    map.host.playMovie(file, scope.guard([this] { resumeMap(); }));
+}
+
+void MovieSpot::resumeMap() {
+    sound_engine.playMusic("music_intro");
+    settings.levelSelectDisabled = false;
+    ratioPose(engine, {.scale = 1, .alpha = 1}).applyTo(*image);
+    map.host.showMapButtons();
+    links.inko.nextMove();
+}
+
+} // namespace inkaroo

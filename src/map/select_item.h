@@ -1,0 +1,33 @@
+#pragma once
+
+#include "actors/hero.h"
+#include "services/game_object.h"
+
+namespace inkaroo {
+
+class SelectScreen;
+struct MapLinks;
+
+// One thing on a map that the hero can be sent to.
+class SelectItem : public GameObject {
+public:
+    virtual ~SelectItem() = default;
+
+    // Taps and the hero are measured against this point.
+    virtual Vec2 position() const = 0;
+    // The hero has arrived. The answer is how it leaves again; none when the item has taken charge of it.
+    virtual std::optional<MapBounce> react() = 0;
+
+protected:
+    explicit SelectItem(SelectScreen& screen);
+
+    // No more taps and no more buttons, because something else is about to take the screen.
+    void suspendMap();
+    // Swallows the hero: the image spins away, the hero's spot behind it is saved, and `next` is called.
+    Tween swallowHero(const Ref<Node>& image, Callback next);
+
+    SelectScreen& map;
+    const MapLinks& links;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/group.h"
+#include "levels/campaign.h"
+#include "services/game_object.h"
+
+namespace inkaroo {
+
+class Hero;
+struct TaxiRoute;
+
+// The bird's flight: it catches the hero in mid-air, loops the loop, leaves the screen and sets the hero down.
+class TaxiRide : public GameObject {
+public:
+    TaxiRide(const Context& context, Hero& passenger, Campaign destination);
+
+    // Gives the hero back to the world, wherever the flight has got to.
+    void releaseHero();
+
+    // Off the screen, where the maps can be changed.
+    Signal<> leftMap;
+    // The hero has had a moment to stand on the new map.
+    Signal<> landed;
+
+private:
+    void grab();
+    void loop();
+    void flyOff();
+    void flyIn();
+    void dropHero();
+    void land();
+
+    Hero& inko;
+    const TaxiRoute& route;
+    Owned<Group> bird;
+    Tween flight;
+    Subscription looping;
+    double angle = 180;
+    double angularSpeed = 0;
+};
+
+} // namespace inkaroo

@@ -1,0 +1,60 @@
+#include "screens/end_credits.h"
+
+#include "effects/background_fx.h"
+#include "effects/pop_in.h"
+#include "frame/holders.h"
+#include "hud/total_score.h"
+#include "services/analytics_utils.h"
+#include "services/play_timer.h"
+#include "services/sound_engine.h"
+
+namespace inkaroo {
+
+EndCredits::EndCredits(const Context& context, const Links& neighbours)
+    : GameObject(context), links(neighbours), bubbles(context, links.background_fx, BubbleStream::Kind::lively) {}
+
+void EndCredits::show(Callback onDone) {
+    done = std::move(onDone);
+    links.playTimer.saveCompleteTime();
+    analytics_utils.logEvent("screen_end_credits");
+    links.totalScore.hide();
+    links.background_fx.resetAllBubble();
+
+    addBackdrop();
+    roll.emplace(context(), links.toasty, backdrop);
+    bubbles.start();
+}
+
+void EndCredits::addBackdrop() {
+    backdrop = holders.hud2Holder->make<Image>("background00.png", screenCentre);
+    backdrop->alpha = 0;
+    backdrop->touchableWhenClear = true;
+    scope.onTouch(backdrop, [this](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();
+        return true;
+    }).detach();
+}
+
+void EndCredits::showQuitButton() {
+    quitButton = engine.stage()->make<Image>("button_quit.png", Vec2{60, screenH - 60});
+    quitButton->retainRatio();
+    popIn(scope, quitButton, 1000ms).detach();
+    scope.after(4000ms, [this] { quitButton = {}; }).detach();
+    scope.onTouch(quitButton, [this](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended) destroy();
+        return true;
+    }).detach();
+}
+
+void EndCredits::destroy() {
+    links.totalScore.showScoreUi();
+    scope.cancelAll();
+    bubbles.stop();
+    roll.reset();
+    quitButton = {};
+    backdrop = {};
+    sound_engine.playMusic("");
+    std::exchange(done, {})();
+}
+
+} // namespace inkaroo

@@ -1,0 +1,31 @@
+#include "screens/slot_summary.h"
+
+#include "store/database.h"
+
+#include <cmath>
+
+namespace inkaroo {
+namespace {
+
+int countPlayed(Database& database, int slot, Campaign campaign, int levels) {
+    int played = 0;
+    for (int level = 1; level <= levels; ++level) {
+        const auto mode = database.find(keys::levelMode(campaign, level), slot);
+        if (!mode) break;
+        if (mode == LevelMode::played) ++played;
+    }
+    return played;
+}
+
+} // namespace
+
+std::optional<SlotSummary> summarizeSlot(Database& database, int slot) {
+    if (database.load(keys::gameMode, slot) != GameMode::play) return std::nullopt;
+    const int played = countPlayed(database, slot, Campaign::normal, maxLevel) +
+                       countPlayed(database, slot, Campaign::maya, maxLevelMaya);
+    return SlotSummary{.score = database.load(keys::totalScore, slot),
+                       .pearls = database.load(keys::totalPearls, slot),
+                       .percentPlayed = static_cast<int>(std::lround(played * 100.0 / (maxLevel + maxLevelMaya)))};
+}
+
+} // namespace inkaroo
