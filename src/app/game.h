@@ -27,6 +27,14 @@
 #include "hud/pearl_counter.h"
 #include "hud/results_screen.h"
 #include "hud/total_score.h"
+#include "map/help_overlay.h"
+#include "map/level_select.h"
+#include "map/taxi_bubble.h"
+#include "screens/band.h"
+#include "screens/end_credits.h"
+#include "screens/hardware_keys.h"
+#include "screens/screen_switcher.h"
+#include "screens/video_player.h"
 #include "objects/level_objects.h"
 #include "outreach/gamecenter.h"
 #include "outreach/social.h"
@@ -147,6 +155,17 @@ public:
     Gamecenter gamecenter{context, popups};
     EditorIcon editor_icon{context};
     LevelEditor level_editor{context, {backdrop, background_fx, popups, inko, finish, level_data.testLevelData}};
+
+    const MapLinks mapLinks{database_methods, backdrop, background_fx, firework, popups, help_star, click_circle, pearlCounter, showPearls, totalScore, inko, level_objects.pearl, moveBubbles, game_main};
+    HelpOverlay help_overlay{context, mapLinks};
+    TaxiBubble taxi_bubble{context, mapLinks};
+    LevelSelect level_select{context, mapLinks, help_overlay, taxi_bubble};
+
+    Band band{context};
+    EndCredits endcredits{context, {playTimer, background_fx, toasty, totalScore}};
+    VideoPlayer video_player{context, protect_bubble, endcredits};
+    ScreenSwitcher ui{context, {mapLinks, loader, sys, playTimer, cursor, protect_bubble, taxi_bubble, level_select, band, video_player}};
+    HardwareKeys hardwareKeys{context, {sys, loader, popups, toast, gameHud, resultsScreen, mini_game, endcredits, video_player, ui}};
 
 private:
     void connectModules();

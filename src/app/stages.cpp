@@ -63,7 +63,7 @@ std::vector<Callback> Game::startUpStages() {
         // 16: the owned items.
         [this] { shop_items.init(); },
         // 17: over to the screens.
-        [] {},
+        [this] { ui.showIntro(); },
     };
 }
 

@@ -29,4 +29,9 @@ constexpr bool isShop(MapType type) {
     return type != MapType::normal && type != MapType::maya;
 }
 
+// Any part of the shop but its entrance.
+constexpr bool isShopRoom(MapType type) {
+    return isShop(type) && type != MapType::shopMain;
+}
+
 } // namespace inkaroo

@@ -14,7 +14,7 @@ constexpr double basicsScale = 0.85;
 
 HelpOverlay::HelpOverlay(const Context& context, const MapLinks& neighbours) : GameObject(context), links(neighbours) {
     scope.listen(links.game_main.basicsBegan, [this] { initTutorialBasics(); }).detach();
-    scope.listen(links.game_main.basicsFishGone, [this] { nextTutorialBasics(); }).detach();
+    scope.listen(links.game_main.basicsFishBeaten, [this] { nextTutorialBasics(); }).detach();
     scope.listen(links.game_main.firstChestReached, [this] { stopBasics(); }).detach();
 }
 

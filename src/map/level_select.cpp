@@ -64,7 +64,7 @@ void LevelSelect::addMapPearl() {
 }
 
 void LevelSelect::showRoomEffects() {
-    if (!isShop(map->type) || map->type == MapType::shopMain) return;
+    if (!isShopRoom(map->type)) return;
     links.background_fx.showZoomBubbles();
     if (map->type != MapType::shopGame) return;
     links.background_fx.showExplosion({324, 410}, ExplosionStyle::shopGame);
