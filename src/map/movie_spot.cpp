@@ -27,13 +27,12 @@ std::optional<MapBounce> MovieSpot::react() {
 
 void MovieSpot::play() {
     saveMapPosition(context(), links.inko.image->position());
-    // Forgetting the track makes it start from its beginning afterwards.
-    sound_engine.playMusic("");
+    sound_engine.stopMusic();
     map.host.playMovie(file, scope.guard([this] { resumeMap(); }));
 }
 
 void MovieSpot::resumeMap() {
-    sound_engine.playMusic("music_intro");
+    sound_engine.replayMusic("music_intro");
     settings.levelSelectDisabled = false;
     ratioPose(engine, {.scale = 1, .alpha = 1}).applyTo(*image);
     map.host.showMapButtons();

@@ -37,8 +37,7 @@ void Band::start(double y) {
 void Band::stop() {
     scope.cancelAll();
     holder = {};
-    // Merely stopping the track would keep it from being started again.
-    sound_engine.playMusic("");
+    sound_engine.stopMusic();
 }
 
 void Band::beginShow(double y) {

@@ -53,7 +53,7 @@ void EndCredits::destroy() {
     roll.reset();
     quitButton = {};
     backdrop = {};
-    sound_engine.playMusic("");
+    sound_engine.stopMusic();
     std::exchange(done, {})();
 }
 

@@ -9,7 +9,7 @@
 namespace inkaroo {
 
 // Decides which screen is on display, and leads from one to the next.
-class ScreenSwitcher : public GameObject, public MapHost {
+class ScreenSwitcher final : public GameObject, public MapHost {
 public:
     ScreenSwitcher(const Context& context, const ScreenLinks& neighbours);
 
