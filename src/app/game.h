@@ -30,11 +30,6 @@
 #include "map/help_overlay.h"
 #include "map/level_select.h"
 #include "map/taxi_bubble.h"
-#include "screens/band.h"
-#include "screens/end_credits.h"
-#include "screens/hardware_keys.h"
-#include "screens/screen_switcher.h"
-#include "screens/video_player.h"
 #include "objects/level_objects.h"
 #include "outreach/gamecenter.h"
 #include "outreach/social.h"
@@ -43,6 +38,11 @@
 #include "play/level_builder.h"
 #include "play/level_controller.h"
 #include "play/tap_bubbles.h"
+#include "screens/band.h"
+#include "screens/end_credits.h"
+#include "screens/hardware_keys.h"
+#include "screens/screen_switcher.h"
+#include "screens/video_player.h"
 #include "services/analytics_utils.h"
 #include "services/play_timer.h"
 #include "services/sound_engine.h"
@@ -147,16 +147,18 @@ public:
     ShopItems shop_items{context, pearlCounter, firework};
     ShopCongrats shop_congrats{context};
     Appstore appstore{context, shop_items};
-    ShopPopup shop_popup{context, {popups, appstore, shop_congrats}};
-    DressCostume dress_costume{context, {result_vars, cursor, inko}};
-    DressPopup dress_popup{context, {popups, pearlCounter, dress_costume, shop_items, shop_congrats}};
+    ShopPopup shop_popup{context, { popups, appstore, shop_congrats }};
+    DressCostume dress_costume{context, { result_vars, cursor, inko }};
+    DressPopup dress_popup{context, { popups, pearlCounter, dress_costume, shop_items, shop_congrats }};
 
     Social social{context, popups};
     Gamecenter gamecenter{context, popups};
     EditorIcon editor_icon{context};
-    LevelEditor level_editor{context, {backdrop, background_fx, popups, inko, finish, level_data.testLevelData}};
+    LevelEditor level_editor{context, { backdrop, background_fx, popups, inko, finish, level_data.testLevelData }};
 
-    const MapLinks mapLinks{database_methods, backdrop, background_fx, firework, popups, help_star, click_circle, pearlCounter, showPearls, totalScore, inko, level_objects.pearl, moveBubbles, game_main};
+    const MapLinks mapLinks{database_methods, backdrop,     background_fx, firework,   popups, help_star,
+                            click_circle,     pearlCounter, showPearls,    totalScore, inko,   level_objects.pearl,
+                            moveBubbles,      game_main};
     HelpOverlay help_overlay{context, mapLinks};
     TaxiBubble taxi_bubble{context, mapLinks};
     LevelSelect level_select{context, mapLinks, help_overlay, taxi_bubble};
@@ -164,8 +166,11 @@ public:
     Band band{context};
     EndCredits endcredits{context, {playTimer, background_fx, toasty, totalScore}};
     VideoPlayer video_player{context, protect_bubble, endcredits};
-    ScreenSwitcher ui{context, {mapLinks, loader, sys, playTimer, cursor, protect_bubble, taxi_bubble, level_select, band, video_player}};
-    HardwareKeys hardwareKeys{context, {sys, loader, popups, toast, gameHud, resultsScreen, mini_game, endcredits, video_player, ui}};
+    ScreenSwitcher ui{
+        context,
+        {mapLinks, loader, sys, playTimer, cursor, protect_bubble, taxi_bubble, level_select, band, video_player}};
+    HardwareKeys hardwareKeys{
+        context, {sys, loader, popups, toast, gameHud, resultsScreen, mini_game, endcredits, video_player, ui}};
 
 private:
     void connectModules();

@@ -90,15 +90,21 @@ void LevelBubble::showOpen() {
 
 void LevelBubble::showLocked() {
     lock.emplace(context(), links, scope, level);
-    scope.listen(lock->exploded, [this] {
-        image->alpha = 0.01;
-        text = {};
-    }).detach();
-    scope.listen(lock->bought, [this] {
-        mode = LevelMode::open;
-        addBubble();
-        addBadge();
-    }).detach();
+    scope
+        .listen(lock->exploded,
+                [this] {
+                    image->alpha = 0.01;
+                    text = {};
+                })
+        .detach();
+    scope
+        .listen(lock->bought,
+                [this] {
+                    mode = LevelMode::open;
+                    addBubble();
+                    addBadge();
+                })
+        .detach();
 }
 
 void LevelBubble::addBadge() {
@@ -132,8 +138,9 @@ void LevelBubble::enter() {
 
     if (newlogo) {
         const Vec2 away = polar(links.inko.image->rotation, badgeFlight * map.layout.hitRadius);
-        badgeMotion = scope.tween(newlogo, {.position = newlogo->position() + away, .scale = 3, .rotation = 160, .alpha = 0.01},
-                                  {300ms, Ease::easeOut});
+        badgeMotion =
+            scope.tween(newlogo, {.position = newlogo->position() + away, .scale = 3, .rotation = 160, .alpha = 0.01},
+                        {300ms, Ease::easeOut});
     }
     if (textHolder)
         textTween = scope.tween(textHolder, {.scale = 0.0001, .rotation = 720}, {490ms, Ease::easeIn},

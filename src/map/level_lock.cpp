@@ -58,8 +58,9 @@ void LevelLock::dropRock() {
 }
 
 void LevelLock::offerLevel() {
-    tween = scope.tween(payRock, {.y = level.at.y - hopHeight}, {300ms, Ease::easeOut},
-                        [this] { tween = scope.tween(payRock, {.y = level.at.y}, {400ms, Ease::easeOutBounce}); });
+    tween = scope.tween(payRock, {.y = level.at.y - hopHeight}, {300ms, Ease::easeOut}, [this] {
+        tween = scope.tween(payRock, {.y = level.at.y}, {400ms, Ease::easeOutBounce});
+    });
 
     if (!database.find(keys::levelCost)) database.save(keys::levelCost, startlevelCost);
     const auto text = fmt::format("gimme {} pearls and i will open this level!", database.load(keys::levelCost));

@@ -36,7 +36,8 @@ void RoomItem::spinImage(double fromScale, Ms time, Ms delay) {
 
 void RoomItem::springBubble(double fromScale, Ms time, Ms delay) {
     bubble->ratioScale(fromScale, fromScale);
-    bubbleTween = scope.tween(bubble, ratioPose(engine, {.scale = bubbleScale, .rotation = 0}), {time, Ease::easeOutElastic, delay});
+    bubbleTween = scope.tween(bubble, ratioPose(engine, {.scale = bubbleScale, .rotation = 0}),
+                              {time, Ease::easeOutElastic, delay});
 }
 
 } // namespace inkaroo

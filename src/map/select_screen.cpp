@@ -73,7 +73,8 @@ void SelectScreen::addShopItem(int number, Vec2 at) {
 
 void SelectScreen::addMovieSpots() {
     for (const MovieSpotEntry& spot : movieSpots())
-        if (spot.alwaysShown || !database.load(keys::moviePending(spot.movie))) selectItemList.add<MovieSpot>(*this, spot);
+        if (spot.alwaysShown || !database.load(keys::moviePending(spot.movie)))
+            selectItemList.add<MovieSpot>(*this, spot);
 }
 
 void SelectScreen::wobbleAfter(Ms delay) {

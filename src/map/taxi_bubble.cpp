@@ -46,10 +46,13 @@ void TaxiBubble::doCollision() {
     const Campaign destination = otherCampaign(sign->campaign());
     TaxiRide& flight = ride.emplace(context(), links.inko, destination);
     flight.scope.listen(flight.leftMap, [this, destination] { changeMap(destination); }).detach();
-    flight.scope.listen(flight.landed, [this] {
-        awaitHero();
-        host->showMap();
-    }).detach();
+    flight.scope
+        .listen(flight.landed,
+                [this] {
+                    awaitHero();
+                    host->showMap();
+                })
+        .detach();
 }
 
 void TaxiBubble::changeMap(Campaign destination) {

@@ -113,7 +113,8 @@ void TaxiRide::flyOff() {
 
 void TaxiRide::flyIn() {
     ratioPose(engine, {.position = route.entry, .scale = 4}).applyTo(*bird);
-    flight = scope.tween(bird, {.y = route.hoverY, .scale = 1}, {route.flyInTime, Ease::easeOut}, [this] { dropHero(); });
+    flight =
+        scope.tween(bird, {.y = route.hoverY, .scale = 1}, {route.flyInTime, Ease::easeOut}, [this] { dropHero(); });
 }
 
 void TaxiRide::dropHero() {

@@ -37,13 +37,15 @@ void Band::start(double y) {
 void Band::stop() {
     scope.cancelAll();
     holder = {};
-    sound_engine.stopMusic();
+    sound_engine.forgetMusic();
 }
 
 void Band::beginShow(double y) {
     holder = holders.hud2Holder->make<Group>(Vec2{decoration.pick({leftWing, rightWing}), y});
     for (const Dancer& dancer : dancers)
-        swingBetween(scope, holder->add<Image>(dancer.file, Vec2{dancer.x, 0}), {.y = -bobHeight}, {.y = bobHeight}, dancer.bobTime).detach();
+        swingBetween(scope, holder->add<Image>(dancer.file, Vec2{dancer.x, 0}), {.y = -bobHeight}, {.y = bobHeight},
+                     dancer.bobTime)
+            .detach();
     march();
 
     sound_engine.playMusic("mexican_band" + std::to_string(tune));

@@ -9,9 +9,13 @@ void BubbleStream::start() {
     const Vec2 at{decoration.between(0, screenW), screenH + 10};
     const int frame = decoration.integer(1, 2);
     if (kind == Kind::map)
-        background_fx.showBreathBubble(at, {.frame = frame, .size = decoration.between(1, 2), .parent = holders.hudHolder, .scrollSource = holders.camHolder});
+        background_fx.showBreathBubble(at, {.frame = frame,
+                                            .size = decoration.between(1, 2),
+                                            .parent = holders.hudHolder,
+                                            .scrollSource = holders.camHolder});
     else
-        background_fx.showBreathBubble(at, {.frame = frame, .size = decoration.between(0.5, 3), .parent = holders.textHolder});
+        background_fx.showBreathBubble(
+            at, {.frame = frame, .size = decoration.between(0.5, 3), .parent = holders.textHolder});
     startAfterPause();
 }
 

@@ -65,10 +65,13 @@ void CreditsRoll::dropLogo() {
     logoMoves = false;
     Pose{.position = screenCentre + Vec2{-5, -550}, .scale = 0.01, .rotation = 720, .alpha = 0}.applyTo(*logo);
     sound_engine.playSound("cinemaSwoosh");
-    scope.tween(logo, {.y = screenHalfH, .scale = 1.3, .rotation = 0, .alpha = 1}, {2000ms, Ease::easeIn, 2500ms}, [this] {
-        sound_engine.playSound("hit2");
-        logoMoves = true;
-    }).detach();
+    scope
+        .tween(logo, {.y = screenHalfH, .scale = 1.3, .rotation = 0, .alpha = 1}, {2000ms, Ease::easeIn, 2500ms},
+               [this] {
+                   sound_engine.playSound("hit2");
+                   logoMoves = true;
+               })
+        .detach();
 }
 
 void CreditsRoll::placeNextPage() {

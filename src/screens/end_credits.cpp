@@ -29,10 +29,13 @@ void EndCredits::addBackdrop() {
     backdrop = holders.hud2Holder->make<Image>("background00.png", screenCentre);
     backdrop->alpha = 0;
     backdrop->touchableWhenClear = true;
-    scope.onTouch(backdrop, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();
-        return true;
-    }).detach();
+    scope
+        .onTouch(backdrop,
+                 [this](const Touch& touch) {
+                     if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();
+                     return true;
+                 })
+        .detach();
 }
 
 void EndCredits::showQuitButton() {
@@ -40,10 +43,13 @@ void EndCredits::showQuitButton() {
     quitButton->retainRatio();
     popIn(scope, quitButton, 1000ms).detach();
     scope.after(4000ms, [this] { quitButton = {}; }).detach();
-    scope.onTouch(quitButton, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::ended) destroy();
-        return true;
-    }).detach();
+    scope
+        .onTouch(quitButton,
+                 [this](const Touch& touch) {
+                     if (touch.phase == TouchPhase::ended) destroy();
+                     return true;
+                 })
+        .detach();
 }
 
 void EndCredits::destroy() {

@@ -36,12 +36,14 @@ void MapScreen::levelSelectOnCreate() {
 
 void MapScreen::addMapButtons() {
     constexpr double y = ProtectBubbles::buttonY;
-    optionsButton = addButton(context(), {.image = "options", .at = {screenW - buttonOffset, y}, .bounce = false}, [this] {
-        openOptions();
-        links.cursor.hide();
-        fonts.setText(FontName::letters, " ");
-    });
-    backButton = addButton(context(), {.image = "quit", .at = {buttonOffset, y}, .bounce = false}, [this] { pressBack(); });
+    optionsButton =
+        addButton(context(), {.image = "options", .at = {screenW - buttonOffset, y}, .bounce = false}, [this] {
+            openOptions();
+            links.cursor.hide();
+            fonts.setText(FontName::letters, " ");
+        });
+    backButton =
+        addButton(context(), {.image = "quit", .at = {buttonOffset, y}, .bounce = false}, [this] { pressBack(); });
     links.protect_bubble.setMapButtons(backButton, optionsButton);
     links.protect_bubble.showAll();
 }

@@ -15,7 +15,8 @@ OptionsPanel::OptionsPanel(const Context& context, const ScreenLinks& neighbours
     optionsBG->setPosition({optionsBG->width() / 2, hiddenY()});
     slide = scope.tween(optionsBG, {.y = hiddenY() - optionsBG->height()}, {600ms, Ease::easeOut});
 
-    buttons.push_back(addButton(context, {.image = "quit", .at = {60, 905}, .bounce = false, .rotation = 180, .swallow = true},
+    buttons.push_back(addButton(context,
+                                {.image = "quit", .at = {60, 905}, .bounce = false, .rotation = 180, .swallow = true},
                                 [this] { close(); }));
     addPanelButton<SoundPanel>({.image = "sound", .at = {190, 895}, .delay = 100ms, .swallow = true}, soundPanel);
     addPanelButton<HelpSign>({.image = "help", .at = {320, 905}, .delay = 200ms, .swallow = true}, helpSign);

@@ -29,15 +29,20 @@ PearlIntro::PearlIntro(const Context& context, const ScreenLinks& links)
     sign->setScale(1.3);
 
     titleTween = popIn(scope, title, 1200ms, 60ms);
-    scope.after(1200ms, [this] {
-        if (title) titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
-    }).detach();
+    scope
+        .after(1200ms,
+               [this] {
+                   if (title) titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
+               })
+        .detach();
     scope.listen(links.pearl.firstPearlCaught, [this] { title = {}; }).detach();
 }
 
 void PearlIntro::sendSignAway() {
-    scope.tween(sign, {.position = Vec2{300, screenH + 300}, .rotation = 500}, {1000ms, Ease::easeIn, 50ms},
-                [this] { sign = {}; }).detach();
+    scope
+        .tween(sign, {.position = Vec2{300, screenH + 300}, .rotation = 500}, {1000ms, Ease::easeIn, 50ms},
+               [this] { sign = {}; })
+        .detach();
 }
 
 } // namespace inkaroo

@@ -49,7 +49,7 @@ void LegalSign::tapped(Vec2 at) {
 
 void LegalSign::onRemove() {
     band.stop();
-    sound_engine.replayMusic("music_intro");
+    sound_engine.playMusic("music_intro");
 }
 
 HelpSign::HelpSign(const Context& context, const ScreenLinks&) : SubPanel(context, "help_back.png", swinging(-1)) {}

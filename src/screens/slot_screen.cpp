@@ -46,7 +46,8 @@ Owned<Image> makeNumber(const Ref<Group>& layer, int slot) {
 } // namespace
 
 SlotScreen::SlotScreen(const Context& context, const ScreenLinks& neighbours)
-    : GameObject(context), links(neighbours), background(holders.uiHolder->make<Image>("background00.png", screenCentre)),
+    : GameObject(context), links(neighbours),
+      background(holders.uiHolder->make<Image>("background00.png", screenCentre)),
       usedCards(holders.hudHolder->make<Group>()), newCards(holders.hud2Holder->make<Group>()),
       breath(context, links.background_fx, BubbleStream::Kind::lively) {
     analytics_utils.logEvent("screen_game_select");
@@ -78,10 +79,13 @@ void SlotScreen::addLeaderboardBubble(Callback onTap) {
     gameCenter = usedCards->make<Image>("gcBubble.png", Vec2{screenHalfW, 894});
     gameCenter->retainRatio();
     popIn(scope, gameCenter, 3500ms, 900ms, [this] { gameCenterBreathing = breathe(scope, gameCenter); }).detach();
-    scope.onTouch(gameCenter, [action = std::move(onTap)](const Touch& touch) {
-        if (touch.lifted()) action();
-        return false;
-    }).detach();
+    scope
+        .onTouch(gameCenter,
+                 [action = std::move(onTap)](const Touch& touch) {
+                     if (touch.lifted()) action();
+                     return false;
+                 })
+        .detach();
 }
 
 void SlotScreen::addGame(Card& card) {
@@ -92,10 +96,13 @@ void SlotScreen::addGame(Card& card) {
     } else {
         drawNew(card);
     }
-    scope.onTouch(card.picture, [this, &card](const Touch& touch) {
-        if (touch.lifted() && !settings.gameNumber) onSlotTap(card, touch.position);
-        return true;
-    }).detach();
+    scope
+        .onTouch(card.picture,
+                 [this, &card](const Touch& touch) {
+                     if (touch.lifted() && !settings.gameNumber) onSlotTap(card, touch.position);
+                     return true;
+                 })
+        .detach();
 }
 
 void SlotScreen::drawUsed(Card& card, const Ref<Group>& layer) {

@@ -43,10 +43,12 @@ void VideoPlayer::addBackdrop() {
 
 void VideoPlayer::playInView(const std::string& file) {
     addBackdrop();
-    scope.onScreenTouch([this](const Touch& touch) {
-        if (touch.lifted()) closeView();
-        return true;
-    }).detach();
+    scope
+        .onScreenTouch([this](const Touch& touch) {
+            if (touch.lifted()) closeView();
+            return true;
+        })
+        .detach();
     platform.video.openView(file, scope.guard([this](const VideoEvent& event) {
         if (event.error) platform.system.showAlert("Error!", *event.error, "OK");
         if (event.ended) closeView();

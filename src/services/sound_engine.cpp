@@ -61,7 +61,7 @@ void SoundEngine::playMusic(std::string_view name) {
 }
 
 void SoundEngine::replayMusic(std::string_view name) {
-    switchMusic(std::string{name});
+    if (musicOn) switchMusic(std::string{name});
 }
 
 void SoundEngine::switchMusic(std::string name) {
@@ -77,6 +77,11 @@ void SoundEngine::switchMusic(std::string name) {
 
 void SoundEngine::stopMusic() {
     if (std::exchange(streaming, false)) stopChannel(Channel::music);
+}
+
+void SoundEngine::forgetMusic() {
+    stopMusic();
+    currentMusic.clear();
 }
 
 void SoundEngine::stopChannel(Channel channel) {

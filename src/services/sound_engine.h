@@ -34,9 +34,11 @@ public:
 
     // Does nothing for the name that it was given last, even after `stopMusic`. An empty name stops the music.
     void playMusic(std::string_view name);
-    // From its start, whatever played last.
+    // From its start, whatever played last; nothing while music is off.
     void replayMusic(std::string_view name);
     void stopMusic();
+    // Also lets `playMusic` start the same track again.
+    void forgetMusic();
     void stopChannel(Channel channel);
     // The track that is heard; empty for none.
     const std::string& playingMusic() const { return heard; }
