@@ -158,7 +158,7 @@ public:
 
     const MapLinks mapLinks{database_methods, backdrop,     background_fx, firework,   popups, help_star,
                             click_circle,     pearlCounter, showPearls,    totalScore, inko,   level_objects.pearl,
-                            moveBubbles,      game_main};
+                            moveBubbles, game_main, shop_icon, shop, shop_items, shop_popup, dress_costume, dress_popup, editor_icon};
     HelpOverlay help_overlay{context, mapLinks};
     TaxiBubble taxi_bubble{context, mapLinks};
     LevelSelect level_select{context, mapLinks, help_overlay, taxi_bubble};
@@ -168,7 +168,7 @@ public:
     VideoPlayer video_player{context, protect_bubble, endcredits};
     ScreenSwitcher ui{
         context,
-        {mapLinks, loader, sys, playTimer, cursor, protect_bubble, taxi_bubble, level_select, band, video_player}};
+        {mapLinks, loader, sys, playTimer, cursor, protect_bubble, social, gamecenter, level_editor, taxi_bubble, level_select, band, video_player}};
     HardwareKeys hardwareKeys{
         context, {sys, loader, popups, toast, gameHud, resultsScreen, mini_game, endcredits, video_player, ui}};
 

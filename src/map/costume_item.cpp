@@ -1,5 +1,8 @@
 #include "map/costume_item.h"
 
+#include "shop/dress_costume.h"
+#include "shop/dress_popup.h"
+#include "shop/shop_items.h"
 #include "frame/holders.h"
 #include "map/select_screen.h"
 #include "play/level_controller.h"
@@ -11,21 +14,31 @@ namespace {
 
 constexpr Vec2 markOffset{0, 50};
 constexpr double wornAlpha = 0.3;
-
-std::string itemKey(MapType room, int number) {
-    const std::string prefix = room == MapType::shopHats         ? "shop_hats_"
-                               : room == MapType::shopAccesoires ? "shop_accesoires_"
-                                                                 : "shop_upgrades_";
-    return prefix + std::to_string(number);
-}
+constexpr double upgradeBubbleSize = 1.5;
 
 } // namespace
 
-CostumeItem::CostumeItem(SelectScreen& screen, int number, Vec2 at)
-    : RoomItem(screen, itemKey(screen.type, number), at, screen.type == MapType::shopUpgrades ? 1.5 : 1),
-      itemIndex(number) {}
+CostumeItem::CostumeItem(SelectScreen& screen, const Costume& onSale, Vec2 at)
+    : RoomItem(screen, onSale.icon(), at, onSale.type == CostumeType::upg ? upgradeBubbleSize : 1), costume(onSale) {
+    if (owned()) addSeal();
+    hideIfCurrentClothing();
+    scope.listen(map.outfitChanged, [this] { hideIfCurrentClothing(); }).detach();
+}
+
+bool CostumeItem::owned() const {
+    return links.shop_items.hasPurchased(costume.id());
+}
 
 bool CostumeItem::use() {
+    map.refreshOutfitMarks();
+    if (links.dress_costume.has(costume)) {
+        links.dress_costume.remove(costume);
+    } else if (owned()) {
+        links.dress_costume.add(costume);
+    } else {
+        tryOn();
+        return false;
+    }
     return true;
 }
 
@@ -35,7 +48,8 @@ void CostumeItem::addSeal() {
     showMark(purchased, undress, Ms{decoration.between(500, 1500)});
 }
 
-void CostumeItem::hideIfCurrentClothing(bool worn) {
+void CostumeItem::hideIfCurrentClothing() {
+    const bool worn = links.dress_costume.has(costume);
     image->alpha = worn ? wornAlpha : 1;
     if (!purchased || undress->visible == worn) return;
     if (worn)
@@ -52,11 +66,14 @@ void CostumeItem::showMark(const Ref<Image>& shown, const Ref<Image>& hidden, Ms
                             {Ms{decoration.between(1500, 2500)}, Ease::easeOutElastic, delay});
 }
 
-void CostumeItem::leaveForTryOn() {
+void CostumeItem::tryOn() {
     oldInko = links.inko.image->position() - links.inko.velocity();
     links.game_main.stopInkoAndLevelSelectScreen();
     links.inko.setMode(HeroMode::addToBuyPopUp);
     map.removeListeners();
+    if (costume.type == CostumeType::upg)
+        links.help_star.init(std::string{costume.description}, {.delay = 400ms, .scale = 0.7, .yOffset = 620});
+    links.dress_popup.open(costume, scope.guard([this](bool bought) { onDressPopupClosed(bought); }));
 }
 
 void CostumeItem::onDressPopupClosed(bool bought) {
@@ -67,6 +84,7 @@ void CostumeItem::onDressPopupClosed(bool bought) {
                                  [this] { links.game_main.nextMoveLevelSelect(); });
     links.help_star.stop();
     if (bought) addSeal();
+    map.refreshOutfitMarks();
 }
 
 } // namespace inkaroo

@@ -1,5 +1,10 @@
 #include "map/level_select.h"
 
+#include "editor/editor_icon.h"
+#include "map/entrances.h"
+#include "platform/platform.h"
+#include "shop/shop_icon.h"
+#include "shop/shopkeeper.h"
 #include "effects/background_fx.h"
 #include "frame/map_pearls.h"
 #include "frame/settings.h"
@@ -18,7 +23,9 @@ namespace {
 
 // The levels of the "normal" campaign that bring these onto the maps.
 constexpr int movieSpotsLevel = 1;
+constexpr int shopLevel = 3;
 constexpr int taxiLevel = 4;
+constexpr int editorLevel = 5;
 
 // The first one has a screen of its own.
 constexpr int firstRoamingPearl = 2;
@@ -48,10 +55,16 @@ void LevelSelect::onCreate(MapHost& host, bool restoring) {
     links.totalScore.showScoreUi();
     links.pearlCounter.updateAndShowPearlCounter();
 
-    if (!isShop(type) && (played(taxiLevel) || database.load(keys::showAttention(Campaign::normal, taxiLevel))))
-        taxi_bubble.init(host, map->camera);
+    if (!isShop(type)) addWaysOut();
+    if (isShopRoom(type)) showRoomEffects();
     map->camera.start();
-    showRoomEffects();
+}
+
+void LevelSelect::addWaysOut() {
+    if (played(shopLevel)) map->selectItemList.add<ShopEntranceItem>(*map);
+    if (platform.config.showLevelEditor && played(editorLevel)) map->selectItemList.add<EditorEntranceItem>(*map);
+    if (played(taxiLevel) || database.load(keys::showAttention(Campaign::normal, taxiLevel)))
+        taxi_bubble.init(map->host, map->camera);
 }
 
 bool LevelSelect::played(int normalLevel) {
@@ -64,7 +77,6 @@ void LevelSelect::addMapPearl() {
 }
 
 void LevelSelect::showRoomEffects() {
-    if (!isShopRoom(map->type)) return;
     links.background_fx.showZoomBubbles();
     if (map->type != MapType::shopGame) return;
     links.background_fx.showExplosion({324, 410}, ExplosionStyle::shopGame);
@@ -74,6 +86,9 @@ void LevelSelect::showRoomEffects() {
 void LevelSelect::destroy(bool keepScore) {
     links.help_star.stop(true);
     help_overlay.destroy();
+    links.shop.destroy();
+    links.shop_icon.stop();
+    links.editor_icon.stop();
     links.showPearls.addAtOnce();
     links.pearl.destroy();
     if (!keepScore) {

@@ -22,6 +22,7 @@ public:
 private:
     bool played(int normalLevel);
     void addMapPearl();
+    void addWaysOut();
     void showRoomEffects();
 
     const MapLinks& links;

@@ -11,6 +11,9 @@ class Backdrop;
 class BackgroundFx;
 class ClickCircle;
 class DatabaseMethods;
+class DressCostume;
+class DressPopup;
+class EditorIcon;
 class Firework;
 class FlyingPearls;
 class HelpStar;
@@ -19,6 +22,10 @@ class LevelController;
 class Pearl;
 class PearlCounter;
 class Popups;
+class Shop;
+class ShopEntrance;
+class ShopItems;
+class ShopPopup;
 class TapBubbles;
 class TotalScore;
 
@@ -38,6 +45,13 @@ struct MapLinks {
     Pearl& pearl;
     TapBubbles& moveBubbles;
     LevelController& game_main;
+    ShopEntrance& shop_icon;
+    Shop& shop;
+    ShopItems& shop_items;
+    ShopPopup& shop_popup;
+    DressCostume& dress_costume;
+    DressPopup& dress_popup;
+    EditorIcon& editor_icon;
 };
 
 // What a map asks of the screen around it.
@@ -53,6 +67,7 @@ public:
     virtual void showMap() = 0;
     // Leaves for the shop's entrance or one of its rooms.
     virtual void showShop(MapType room) = 0;
+    virtual void showEditor() = 0;
 
 protected:
     ~MapHost() = default;

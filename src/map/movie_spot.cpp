@@ -3,12 +3,16 @@
 #include "effects/pop_in.h"
 #include "frame/holders.h"
 #include "frame/settings.h"
-#include "map/map_position.h"
 #include "map/select_screen.h"
 #include "services/sound_engine.h"
 #include "util/ratio_pose.h"
 
 namespace inkaroo {
+namespace {
+
+constexpr Ms fadeTime = 500ms;
+
+} // namespace
 
 MovieSpot::MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry)
     : SelectItem(screen), file(std::string{entry.movie} + ".mp4"),
@@ -20,13 +24,12 @@ MovieSpot::MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry)
 
 std::optional<MapBounce> MovieSpot::react() {
     sound_engine.playSound("select");
-    tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}), {500ms}, [this] { play(); });
-    suspendMap();
+    tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}), {fadeTime});
+    leaveAfter(fadeTime, [this] { play(); });
     return MapBounce::movie;
 }
 
 void MovieSpot::play() {
-    saveMapPosition(context(), links.inko.image->position());
     sound_engine.stopMusic();
     map.host.playMovie(file, scope.guard([this] { resumeMap(); }));
 }
@@ -34,6 +37,7 @@ void MovieSpot::play() {
 void MovieSpot::resumeMap() {
     sound_engine.replayMusic("music_intro");
     settings.levelSelectDisabled = false;
+    tween = {};
     ratioPose(engine, {.scale = 1, .alpha = 1}).applyTo(*image);
     map.host.showMapButtons();
     links.inko.nextMove();

@@ -4,15 +4,17 @@
 
 namespace inkaroo {
 
+struct ShopItem;
+
 // A pack of pearls in the shop's game room. It can be bought any number of times.
 class PackItem : public RoomItem {
 public:
-    PackItem(SelectScreen& screen, int number, Vec2 at);
+    PackItem(SelectScreen& screen, const ShopItem& onSale, Vec2 at);
 
 private:
     bool use() override;
 
-    std::string key;
+    const ShopItem& pack;
 };
 
 } // namespace inkaroo

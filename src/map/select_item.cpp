@@ -22,6 +22,14 @@ void SelectItem::suspendMap() {
     settings.levelSelectDisabled = true;
 }
 
+void SelectItem::leaveAfter(Ms delay, Callback next) {
+    suspendMap();
+    scope.after(delay, [this, then = std::move(next)] {
+        saveMapPosition(context(), links.inko.image->position());
+        then();
+    }).detach();
+}
+
 Tween SelectItem::swallowHero(const Ref<Node>& image, Callback next) {
     suspendMap();
     sound_engine.playSound("drain");

@@ -21,13 +21,17 @@ public:
 protected:
     explicit SelectItem(SelectScreen& screen);
 
-    // No more taps and no more buttons, because something else is about to take the screen.
-    void suspendMap();
+    // Both of these end the map's taps and hide its buttons at once.
+    // After the delay the hero's position is saved, and `next` is called.
+    void leaveAfter(Ms delay, Callback next);
     // Swallows the hero: the image spins away, the hero's spot behind it is saved, and `next` is called.
     Tween swallowHero(const Ref<Node>& image, Callback next);
 
     SelectScreen& map;
     const MapLinks& links;
+
+private:
+    void suspendMap();
 };
 
 } // namespace inkaroo

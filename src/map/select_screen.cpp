@@ -1,5 +1,7 @@
 #include "map/select_screen.h"
 
+#include "shop/costumes.h"
+#include "shop/shop_items.h"
 #include "frame/settings.h"
 #include "map/costume_item.h"
 #include "map/level_bubble.h"
@@ -64,11 +66,12 @@ void SelectScreen::addCampaignLevels(Campaign campaign) {
 }
 
 void SelectScreen::addShopItem(int number, Vec2 at) {
-    switch (type) {
-    case MapType::shopMain: selectItemList.add<ShopBox>(*this, number, at); break;
-    case MapType::shopGame: goods.push_back(&selectItemList.add<PackItem>(*this, number, at)); break;
-    default: goods.push_back(&selectItemList.add<CostumeItem>(*this, number, at));
-    }
+    if (const auto costumeType = costumeTypeOf(type))
+        goods.push_back(&selectItemList.add<CostumeItem>(*this, *findCostume(*costumeType, number), at));
+    else if (type == MapType::shopGame)
+        goods.push_back(&selectItemList.add<PackItem>(*this, links.shop_items.items.at(goods.size()), at));
+    else
+        selectItemList.add<ShopBox>(*this, number, at);
 }
 
 void SelectScreen::addMovieSpots() {
@@ -82,6 +85,10 @@ void SelectScreen::wobbleAfter(Ms delay) {
         wobbleAfter(Ms{decoration.between(800, 2300)});
         decoration.pick(goods)->wobble();
     });
+}
+
+void SelectScreen::refreshOutfitMarks() {
+    scope.after(17ms, [this] { outfitChanged.emit(); }).detach();
 }
 
 void SelectScreen::removeListeners() {

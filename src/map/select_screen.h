@@ -28,6 +28,8 @@ public:
 
     // Keeps the goods of a shop room still for that long; then one of them wobbles now and then.
     void wobbleAfter(Ms delay);
+    // In the next frame, when the wardrobe or its popup has had its say.
+    void refreshOutfitMarks();
 
     using GameObject::context;
     const MapLinks& links;
@@ -40,6 +42,7 @@ public:
 
     // The hero is vanishing into a level or a shop box.
     Signal<> itemEntered;
+    Signal<> outfitChanged;
 
 private:
     void addCampaignLevels(Campaign campaign);

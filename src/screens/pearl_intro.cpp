@@ -1,5 +1,6 @@
 #include "screens/pearl_intro.h"
 
+#include "shop/shop_icon.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "effects/pop_in.h"
@@ -35,7 +36,10 @@ PearlIntro::PearlIntro(const Context& context, const ScreenLinks& links)
                    if (title) titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
                })
         .detach();
-    scope.listen(links.pearl.firstPearlCaught, [this] { title = {}; }).detach();
+    scope.listen(links.pearl.firstPearlCaught, [this, &links] {
+ title = {};
+ links.shop_icon.addIcon(2000ms);
+}).detach();
 }
 
 void PearlIntro::sendSignAway() {

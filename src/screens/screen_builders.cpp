@@ -1,5 +1,8 @@
 #include "screens/screen_switcher.h"
 
+#include "shop/dress_costume.h"
+#include "shop/shop_icon.h"
+#include "shop/shopkeeper.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "frame/loader.h"
@@ -35,6 +38,7 @@ void ScreenSwitcher::showSlots() {
 
 void ScreenSwitcher::buildSlotScreen() {
     links.inko.resetGameSelect();
+    links.dress_costume.removeAll();
     SlotScreen& screen = slotScreen.emplace(context(), links);
     screen.scope.listen(screen.chosen, [this](bool firstStart) { buildSlotEntry(firstStart); }).detach();
     links.loader.hideGraphics();
@@ -60,6 +64,7 @@ void ScreenSwitcher::buildSlotEntry(bool firstStart) {
             }
             links.totalScore.init();
         },
+        [this] { links.dress_costume.load(); },
         [this] { links.pearlCounter.initPearlCounter(); },
         [this] { handleAppEvents(context(), links.sys, links.playTimer); },
         [this] { finishSlotEntry(); },
@@ -85,29 +90,38 @@ void ScreenSwitcher::showMap() {
         analytics_utils.logEvent(std::string{toText(type)} + " item_select_screen");
     }
 
-    builder.run({
-        [this] {
-            links.background_fx.resetAllBubble();
-            links.game_main.destroyGame();
-        },
-        [this, type] { buildMap(type); },
-        [this] {
-            mapScreen->breath.startAfterPause();
-            sound_engine.playSound("cinemaSwoosh");
-            links.game_main.nextMoveLevelSelect();
-            links.loader.hideGraphics();
-        },
-    });
+    std::deque<Callback> steps{[this] { clearLevel(); }, [this, type] { buildMap(type); }};
+    if (type == MapType::shopMain) steps.emplace_back([this] { links.dress_costume.save(); });
+    steps.emplace_back([this] { revealMap(); });
+    builder.run(std::move(steps));
+}
+
+void ScreenSwitcher::clearLevel() {
+    links.background_fx.resetAllBubble();
+    links.game_main.destroyGame();
 }
 
 void ScreenSwitcher::buildMap(MapType type) {
     settings.levelSelectDisabled = false;
     showMapBackdrop(links.backdrop, type);
+    // Another slot may have left it behind.
+    if (isShop(type) || database.load(keys::pearlLevel0) == 0) links.shop_icon.destroy();
+
     MapScreen& screen = mapScreen.emplace(context(), links, *this);
     screen.scope.listen(screen.backWanted, [this] { backFromMap(); }).detach();
 
-    if (type == MapType::shopMain) analytics_utils.logEvent("screen_shop");
+    if (type == MapType::shopMain) {
+        links.shop.initialize();
+        analytics_utils.logEvent("screen_shop");
+    }
     if (!isShop(type)) analytics_utils.logEvent(std::string{toText(type)} + " screen_level_map");
+}
+
+void ScreenSwitcher::revealMap() {
+    mapScreen->breath.startAfterPause();
+    sound_engine.playSound("cinemaSwoosh");
+    links.game_main.nextMoveLevelSelect();
+    links.loader.hideGraphics();
 }
 
 } // namespace inkaroo

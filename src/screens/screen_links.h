@@ -6,10 +6,13 @@ namespace inkaroo {
 
 class Band;
 class Cursor;
+class Gamecenter;
+class LevelEditor;
 class LevelSelect;
 class Loader;
 class PlayTimer;
 class ProtectBubbles;
+class Social;
 class Sys;
 class TaxiBubble;
 class VideoPlayer;
@@ -21,6 +24,9 @@ struct ScreenLinks : MapLinks {
     PlayTimer& playTimer;
     Cursor& cursor;
     ProtectBubbles& protect_bubble;
+    Social& social;
+    Gamecenter& gamecenter;
+    LevelEditor& level_editor;
     TaxiBubble& taxi_bubble;
     LevelSelect& level_select;
     Band& band;

@@ -1,5 +1,6 @@
 #include "screens/screen_switcher.h"
 
+#include "editor/level_editor.h"
 #include "actors/hero.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
@@ -30,6 +31,8 @@ ScreenSwitcher::ScreenSwitcher(const Context& context, const ScreenLinks& neighb
     scope.listen(game_main.mapWanted, [this] { showMap(); }).detach();
     scope.listen(game_main.movieWanted, std::bind_front(&ScreenSwitcher::playMovie, this)).detach();
     scope.listen(links.popups.gameToShop, [this] { gameToShop(); }).detach();
+    scope.listen(game_main.testLevelFinished, [this] { links.level_editor.offerToSave(); }).detach();
+    scope.listen(links.level_editor.left, [this](ScreenMode next) { leaveEditor(next); }).detach();
 }
 
 void ScreenSwitcher::beginSwitch(ScreenMode mode) {
@@ -47,6 +50,20 @@ void ScreenSwitcher::showIntro() {
     database.save(keys::introShown, true);
     beginSwitch(ScreenMode::showIntro);
     playMovie("movie_intro.mp4", [this] { showSlots(); });
+}
+
+void ScreenSwitcher::showEditor() {
+    destroyCurScreen();
+    beginSwitch(ScreenMode::editor);
+    sound_engine.playSound("zoomIn");
+    links.game_main.stopGameListeners();
+    links.level_editor.init();
+}
+
+void ScreenSwitcher::leaveEditor(ScreenMode next) {
+    if (next != ScreenMode::testLevel) return showMap();
+    beginSwitch(next);
+    links.game_main.startLevel(testLevelID);
 }
 
 void ScreenSwitcher::showShop(MapType room) {

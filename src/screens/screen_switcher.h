@@ -17,6 +17,7 @@ public:
     void showIntro();
     void showMap() override;
     void showShop(MapType room) override;
+    void showEditor() override;
     // Straight to the pearl packs, from a map or a level.
     void gameToShop();
     // One step outward: from a room to the shop's entrance, on to the campaign's map, and on to the save slots.
@@ -36,7 +37,10 @@ private:
     void buildSlotScreen();
     void buildSlotEntry(bool firstStart);
     void finishSlotEntry();
+    void clearLevel();
     void buildMap(MapType type);
+    void revealMap();
+    void leaveEditor(ScreenMode next);
     void rememberWayBack(Vec2 position);
 
     const ScreenLinks links;

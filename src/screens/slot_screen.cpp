@@ -1,5 +1,6 @@
 #include "screens/slot_screen.h"
 
+#include "outreach/gamecenter.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "effects/pop_in.h"
@@ -63,6 +64,7 @@ SlotScreen::SlotScreen(const Context& context, const ScreenLinks& neighbours)
     scope.tweenFrom(usedCards, {.x = screenW}, {1000ms, Ease::easeOutElastic, 17ms}).detach();
     scope.tweenFrom(newCards, {.x = -screenW}, {1600ms, Ease::easeOutElastic, 17ms}).detach();
 
+    if (links.gamecenter.isSupported()) addLeaderboardBubble();
     links.background_fx.showFullScreenBubbles();
     breath.start();
     sound_engine.playSound("zoomOut");
@@ -75,14 +77,19 @@ void SlotScreen::addLogo() {
     }).detach();
 }
 
-void SlotScreen::addLeaderboardBubble(Callback onTap) {
+void SlotScreen::addLeaderboardBubble() {
+    links.gamecenter.init();
     gameCenter = usedCards->make<Image>("gcBubble.png", Vec2{screenHalfW, 894});
     gameCenter->retainRatio();
     popIn(scope, gameCenter, 3500ms, 900ms, [this] { gameCenterBreathing = breathe(scope, gameCenter); }).detach();
     scope
         .onTouch(gameCenter,
-                 [action = std::move(onTap)](const Touch& touch) {
-                     if (touch.lifted()) action();
+                 [this](const Touch& touch) {
+                     if (!touch.lifted()) return false;
+if (settings.useGameCenter)
+links.gamecenter.showLeaderboards();
+else
+links.gamecenter.init(true);
                      return false;
                  })
         .detach();

@@ -36,7 +36,7 @@ private:
     };
 
     void addLogo();
-    void addLeaderboardBubble(Callback onTap);
+    void addLeaderboardBubble();
     void addGame(Card& card);
     void drawUsed(Card& card, const Ref<Group>& layer);
     void drawNew(Card& card);

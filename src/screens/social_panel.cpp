@@ -1,5 +1,6 @@
 #include "screens/social_panel.h"
 
+#include "outreach/social.h"
 #include "frame/constants.h"
 #include "screens/screen_links.h"
 #include "services/sound_engine.h"
@@ -20,6 +21,10 @@ void SocialPanel::tapped(Vec2 at) {
     close();
     if (at.y >= choicesEnd) return;
     sound_engine.playSound("zoomIn");
+    if (at.x < middleX)
+        links.social.postToFacebook();
+    else
+        links.social.postToTwitter();
 }
 
 } // namespace inkaroo

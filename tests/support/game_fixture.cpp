@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "autoplay/journey.h"
+
 namespace inkaroo {
 namespace {
 
@@ -21,11 +23,9 @@ void GameFixture::enterSlot(int slot) {
     startUp();
     game().settings.gameNumber = slot;
     game().database_methods.startDataBase();
-    game().sound_engine.initVolumes();
-    game().totalScore.init();
-    game().pearlCounter.initPearlCounter();
-    game().loader.hideGraphics();
-    game().settings.mode = ScreenMode::showSelectScreen;
+    game().database.save(keys::levelSelectMode, LevelSelectMode::normal);
+    game().settings.gameNumber.reset();
+    journey::enterSlot(driver(), slot);
 }
 
 void GameFixture::startLevel(Campaign campaign, int level) {

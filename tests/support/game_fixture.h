@@ -15,7 +15,7 @@ protected:
     void launch(SoundOutput sound = SoundOutput::none);
     // Starts it and runs its start-up stages.
     void startUp(SoundOutput sound = SoundOutput::none);
-    // Starts it and plays that slot, up to its map.
+    // Starts it and enters that slot, up to its map. The slot is past the move tutorial.
     void enterSlot(int slot = 1);
     // From a map, or from nothing: starts the level, and runs until its HUD comes.
     void startLevel(Campaign campaign, int level);

@@ -1,0 +1,1 @@
+inkaroo_library(autoplay autoplay inkaroo_driver)
