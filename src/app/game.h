@@ -147,18 +147,19 @@ public:
     ShopItems shop_items{context, pearlCounter, firework};
     ShopCongrats shop_congrats{context};
     Appstore appstore{context, shop_items};
-    ShopPopup shop_popup{context, { popups, appstore, shop_congrats }};
-    DressCostume dress_costume{context, { result_vars, cursor, inko }};
-    DressPopup dress_popup{context, { popups, pearlCounter, dress_costume, shop_items, shop_congrats }};
+    ShopPopup shop_popup{context, {popups, appstore, shop_congrats}};
+    DressCostume dress_costume{context, {result_vars, cursor, inko}};
+    DressPopup dress_popup{context, {popups, pearlCounter, dress_costume, shop_items, shop_congrats}};
 
     Social social{context, popups};
     Gamecenter gamecenter{context, popups};
     EditorIcon editor_icon{context};
-    LevelEditor level_editor{context, { backdrop, background_fx, popups, inko, finish, level_data.testLevelData }};
+    LevelEditor level_editor{context, {backdrop, background_fx, popups, inko, finish, level_data.testLevelData}};
 
-    const MapLinks mapLinks{database_methods, backdrop,     background_fx, firework,   popups, help_star,
-                            click_circle,     pearlCounter, showPearls,    totalScore, inko,   level_objects.pearl,
-                            moveBubbles, game_main, shop_icon, shop, shop_items, shop_popup, dress_costume, dress_popup, editor_icon};
+    const MapLinks mapLinks{database_methods, backdrop,     background_fx, firework,   popups,     help_star,
+                            click_circle,     pearlCounter, showPearls,    totalScore, inko,       level_objects.pearl,
+                            moveBubbles,      game_main,    shop_icon,     shop,       shop_items, shop_popup,
+                            dress_costume,    dress_popup,  editor_icon};
     HelpOverlay help_overlay{context, mapLinks};
     TaxiBubble taxi_bubble{context, mapLinks};
     LevelSelect level_select{context, mapLinks, help_overlay, taxi_bubble};
@@ -166,9 +167,9 @@ public:
     Band band{context};
     EndCredits endcredits{context, {playTimer, background_fx, toasty, totalScore}};
     VideoPlayer video_player{context, protect_bubble, endcredits};
-    ScreenSwitcher ui{
-        context,
-        {mapLinks, loader, sys, playTimer, cursor, protect_bubble, social, gamecenter, level_editor, taxi_bubble, level_select, band, video_player}};
+    ScreenSwitcher ui{context,
+                      {mapLinks, loader, sys, playTimer, cursor, protect_bubble, social, gamecenter, level_editor,
+                       taxi_bubble, level_select, band, video_player}};
     HardwareKeys hardwareKeys{
         context, {sys, loader, popups, toast, gameHud, resultsScreen, mini_game, endcredits, video_player, ui}};
 

@@ -1,11 +1,11 @@
 #include "map/costume_item.h"
 
-#include "shop/dress_costume.h"
-#include "shop/dress_popup.h"
-#include "shop/shop_items.h"
 #include "frame/holders.h"
 #include "map/select_screen.h"
 #include "play/level_controller.h"
+#include "shop/dress_costume.h"
+#include "shop/dress_popup.h"
+#include "shop/shop_items.h"
 #include "util/ratio_pose.h"
 #include "widgets/help_star.h"
 

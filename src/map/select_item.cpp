@@ -24,10 +24,13 @@ void SelectItem::suspendMap() {
 
 void SelectItem::leaveAfter(Ms delay, Callback next) {
     suspendMap();
-    scope.after(delay, [this, then = std::move(next)] {
-        saveMapPosition(context(), links.inko.image->position());
-        then();
-    }).detach();
+    scope
+        .after(delay,
+               [this, then = std::move(next)] {
+                   saveMapPosition(context(), links.inko.image->position());
+                   then();
+               })
+        .detach();
 }
 
 Tween SelectItem::swallowHero(const Ref<Node>& image, Callback next) {

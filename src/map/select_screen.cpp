@@ -1,13 +1,13 @@
 #include "map/select_screen.h"
 
-#include "shop/costumes.h"
-#include "shop/shop_items.h"
 #include "frame/settings.h"
 #include "map/costume_item.h"
 #include "map/level_bubble.h"
 #include "map/movie_spot.h"
 #include "map/pack_item.h"
 #include "map/shop_box.h"
+#include "shop/costumes.h"
+#include "shop/shop_items.h"
 #include "store/database.h"
 #include "store/database_methods.h"
 

@@ -1,6 +1,5 @@
 #include "screens/pearl_intro.h"
 
-#include "shop/shop_icon.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "effects/pop_in.h"
@@ -8,6 +7,7 @@
 #include "frame/map_pearls.h"
 #include "objects/pearl.h"
 #include "screens/screen_links.h"
+#include "shop/shop_icon.h"
 #include "store/database.h"
 
 namespace inkaroo {
@@ -36,10 +36,13 @@ PearlIntro::PearlIntro(const Context& context, const ScreenLinks& links)
                    if (title) titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
                })
         .detach();
-    scope.listen(links.pearl.firstPearlCaught, [this, &links] {
- title = {};
- links.shop_icon.addIcon(2000ms);
-}).detach();
+    scope
+        .listen(links.pearl.firstPearlCaught,
+                [this, &links] {
+                    title = {};
+                    links.shop_icon.addIcon(2000ms);
+                })
+        .detach();
 }
 
 void PearlIntro::sendSignAway() {

@@ -1,8 +1,5 @@
 #include "screens/screen_switcher.h"
 
-#include "shop/dress_costume.h"
-#include "shop/shop_icon.h"
-#include "shop/shopkeeper.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "frame/loader.h"
@@ -14,6 +11,9 @@
 #include "screens/app_events.h"
 #include "services/analytics_utils.h"
 #include "services/sound_engine.h"
+#include "shop/dress_costume.h"
+#include "shop/shop_icon.h"
+#include "shop/shopkeeper.h"
 #include "store/database.h"
 #include "store/database_methods.h"
 

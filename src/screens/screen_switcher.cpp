@@ -1,7 +1,7 @@
 #include "screens/screen_switcher.h"
 
-#include "editor/level_editor.h"
 #include "actors/hero.h"
+#include "editor/level_editor.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
 #include "frame/holders.h"

@@ -1,12 +1,12 @@
 #include "screens/slot_screen.h"
 
-#include "outreach/gamecenter.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
 #include "effects/pop_in.h"
 #include "frame/holders.h"
 #include "frame/settings.h"
 #include "map/map_position.h"
+#include "outreach/gamecenter.h"
 #include "screens/screen_links.h"
 #include "services/analytics_utils.h"
 #include "services/play_timer.h"
@@ -86,10 +86,10 @@ void SlotScreen::addLeaderboardBubble() {
         .onTouch(gameCenter,
                  [this](const Touch& touch) {
                      if (!touch.lifted()) return false;
-if (settings.useGameCenter)
-links.gamecenter.showLeaderboards();
-else
-links.gamecenter.init(true);
+                     if (settings.useGameCenter)
+                         links.gamecenter.showLeaderboards();
+                     else
+                         links.gamecenter.init(true);
                      return false;
                  })
         .detach();

@@ -1,7 +1,7 @@
 #include "screens/social_panel.h"
 
-#include "outreach/social.h"
 #include "frame/constants.h"
+#include "outreach/social.h"
 #include "screens/screen_links.h"
 #include "services/sound_engine.h"
 

@@ -34,9 +34,8 @@ Vec2 onScreen(Driver& driver, Vec2 point) {
 
 void swimToScreenPoint(Driver& driver, Vec2 point) {
     driver.tap(point);
-    await(driver, "the hero to arrive", [&] {
-        return !swimming(driver) || driver.game().settings.levelSelectDisabled;
-    });
+    await(driver, "the hero to arrive",
+          [&] { return !swimming(driver) || driver.game().settings.levelSelectDisabled; });
 }
 
 bool isOpenWater(Game& game, Vec2 point) {
@@ -167,12 +166,15 @@ void takeTaxi(Driver& driver) {
 void enterShop(Driver& driver) {
     Game& game = driver.game();
     // The turtle slides in, and may move on when the view scrolls.
-    await(driver, "the shop", [&] {
-        driver.wait(2 * second);
-        if (isShop(game.database.levelType())) return true;
-        swimTo(driver, game.shop_icon.obj->image->position());
-        return false;
-    }, 4);
+    await(
+        driver, "the shop",
+        [&] {
+            driver.wait(2 * second);
+            if (isShop(game.database.levelType())) return true;
+            swimTo(driver, game.shop_icon.obj->image->position());
+            return false;
+        },
+        4);
     awaitMapOf(driver, MapType::shopMain);
 }
 
