@@ -70,7 +70,6 @@ void GameHud::showGameHud(HudParts parts) {
 }
 
 void GameHud::slideIn(Button& button, Ms delay) {
-    button.ratioScale(1, 1);
     button.listening = true;
     button.tweenTo({.y = ProtectBubbles::buttonY}, {slideTime, Ease::easeOutElastic, delay});
 }
@@ -103,6 +102,8 @@ void GameHud::hideGameHud(HudExit exit) {
     for (Button* button : {&*quitIngameButton, &*tipIngameButton, &*retryIngameButton}) {
         button->stop();
         button->listening = false;
+        // One that a guard bubble has just swollen would peep over the edge.
+        button->ratioScale(1, 1);
         button->y = parkedY;
     }
 }

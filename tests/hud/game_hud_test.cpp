@@ -85,7 +85,9 @@ TEST_F(Hud, TheBossFallsToTheFifthPunchAndTheButtonsGo) {
     EnergyBars& bars = game().energyBars;
     for (int punch = 1; punch < 5; ++punch) EXPECT_FALSE(bars.reduceEnergyBar(Fighter::boss));
     EXPECT_EQ(bars.energy(Fighter::boss), 30);
+    driver().tapOn("button_retry.png");
     EXPECT_TRUE(bars.reduceEnergyBar(Fighter::boss));
+    EXPECT_FALSE(onScreen("button_retry.png")) << "not even one that has just been nudged";
     EXPECT_EQ(game().settings.mode, ScreenMode::waitEndGame);
 }
 

@@ -142,6 +142,24 @@ TEST_F(Level, ATapCannotUndoTheBossesVictory) {
     EXPECT_EQ(game().energyBars.energy(Fighter::inko), EnergyBars::maxWidth);
 }
 
+TEST_F(Level, TheBonusGameEndsInResultsThatOnlyLeadBackIntoIt) {
+    enterSlot();
+    game().database.save(keys::totalPearls, 10);
+    startLevel(Campaign::maya, vodadaLevel);
+    // Taps close the help card, pay the creature and then use up the moves.
+    for (int tap = 0; tap < 60 && hero().mode() != HeroMode::finish; ++tap) {
+        const auto creature = driver().find("vodada_spritesheet.png");
+        driver().tap(creature ? creature->centre() : Vec2{100, 300.0 + 30 * (tap % 2)});
+        driver().wait(30);
+    }
+    EXPECT_TRUE(onScreen("minigame_outofmoves.png"));
+    ASSERT_TRUE(reaches(ScreenMode::showResults, 300));
+    driver().wait(120);
+    driver().tapOn("button_next.png");
+    EXPECT_TRUE(reaches(ScreenMode::inGame, 10));
+    EXPECT_TRUE(game().mini_game.activated());
+}
+
 TEST_F(Level, NothingOfItActsOnceItIsLeft) {
     const Callback moments[] = {
         [this] {
@@ -174,18 +192,23 @@ TEST_F(Level, RestartingAndQuittingLeaveNothingAlive) {
         pressGuarded("button_quit.png");
         ASSERT_TRUE(backOnMap());
     };
-    const auto tour = [&] {
-        visit(Campaign::maya, 25);
-        visit(Campaign::maya, 26);
-        for (const int level : {7, 22, 24}) visit(normal, level);
-        return quietCensus();
-    };
-    const Census once = tour();
-    const Census twice = tour();
-    EXPECT_EQ(twice.nodes, once.nodes);
-    EXPECT_EQ(twice.tweens, once.tweens);
-    EXPECT_EQ(twice.timers, once.timers);
-    EXPECT_EQ(twice.handlers, once.handlers);
+    // The map has to look the same before and after, so the levels are open from the start.
+    constexpr int normalLevels[] = {7, 22, 24};
+    enterSlot();
+    for (const int level : normalLevels) game().database_methods.saveLevel(level, LevelMode::open, normal);
+    for (const int level : normalLevels) game().database.save(keys::showAttention(normal, level), true);
+    enterSlot();
+    const Census before = quietCensus();
+
+    for (const int level : {25, 26}) visit(Campaign::maya, level);
+    for (const int level : normalLevels) visit(normal, level);
+    const Census after = quietCensus();
+    // The chest keeps its eight loose parts for the next level, and the moves counter its digit.
+    constexpr std::size_t kept = 9;
+    EXPECT_EQ(after.nodes, before.nodes + kept);
+    EXPECT_EQ(after.tweens, before.tweens);
+    EXPECT_EQ(after.timers, before.timers);
+    EXPECT_EQ(after.handlers, before.handlers);
 }
 
 TEST_F(Level, EachStoryMovieIsAskedForOncePerSlot) {
