@@ -38,6 +38,7 @@ public:
 
     void resetHitItems() { energy = 0; }
     void addHitItem() { ++energy; }
+    bool awaitsTargets() const { return energy > 0; }
     // A target was beaten. It answers whether that was the last, which then has to fly in.
     bool checkFishHit();
     // A target lands with that step a frame.

@@ -97,6 +97,9 @@ void CollisionPass::meetChest(const ProbePoints& probes) {
     const Vec2 corner = chest.position() - Vec2{Chest::halfW, Chest::halfW};
     const bool reached = probes.touch({corner.x, corner.y, 2 * Chest::halfW, 2 * Chest::halfW});
 
+    // In a level without targets, no last one will land and burst the lock.
+    if (reached && chest.mode() == ChestMode::open && !chest.awaitsTargets()) chest.doOpenChest(links.inko.velocity());
+
     if (chest.mode() == ChestMode::opened) {
         if (waiting || reached) enteredChest.emit();
     } else if (chest.mode() == ChestMode::open) {

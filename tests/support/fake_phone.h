@@ -30,6 +30,9 @@ public:
     std::vector<std::string> printed;
     std::string analyticsKey;
     std::vector<std::string> events;
+    StoreService::Listener storeListener;
+    // The ids of the transactions.
+    std::vector<std::string> finished;
     bool exitRequested = false;
 
     std::string documentPath(std::string_view file) const override { return folder.path(file); }
@@ -73,9 +76,9 @@ private:
     void closeView() override {}
     void playFullScreen(std::string_view) override {}
     void post(const std::string&, const std::string& body, Http::Listener) override { posts.push_back(body); }
-    void start(StoreService::Listener) override {}
+    void start(StoreService::Listener listener) override { storeListener = std::move(listener); }
     void purchase(const std::vector<std::string>&) override {}
-    void finish(const Transaction&) override {}
+    void finish(const Transaction& transaction) override { finished.push_back(transaction.id); }
     void signIn(const std::string&) override {}
     void submitScore(const std::string&, int) override {}
     void showLeaderboards(const std::string&) override {}

@@ -1,0 +1,228 @@
+#include "support/progress_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+using enum PopupButton;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int second = framesPerSecond;
+constexpr int topHat = 2;
+constexpr int rastaHat = 6;
+constexpr int rastaPrice = 10;
+
+class Purchases : public ProgressFixture {
+protected:
+    void visit(MapType room, int pearlCount) {
+        enterSlotWith(3, pearlCount);
+        journey::enterShop(driver());
+        journey::enterRoom(driver(), room);
+    }
+    // Waits for the hero to have landed from any earlier try-on.
+    void bump(int item) const {
+        driver().wait(2 * second);
+        journey::swimToItem(driver(), item);
+    }
+    void goBack() const {
+        driver().wait(2 * second);
+        journey::pressCorner(driver(), Corner::left);
+        journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    }
+    bool wears(int name, CostumeType type = CostumeType::hat) const {
+        return game().dress_costume.has(*findCostume(type, name));
+    }
+    std::string owned() const { return game().database.load(keys::shop); }
+};
+
+TEST_F(Purchases, TheEntranceLosesItsBadgeOnceTheShopHasBeenSeen) {
+    const auto badged = [this] { return game().shop_icon.obj->image->children().size() > 1; };
+    enterSlotWith(3);
+    EXPECT_TRUE(badged());
+    journey::enterShop(driver());
+    driver().wait(2 * second);
+    EXPECT_TRUE(onScreen("schildpad.png"));
+    goBack();
+    EXPECT_FALSE(onScreen("schildpad.png"));
+    EXPECT_FALSE(badged());
+}
+
+TEST_F(Purchases, ACostumeThatIsTriedAndCancelledComesOffAgain) {
+    visit(MapType::shopHats, 500);
+    bump(rastaHat);
+    driver().wait(second);
+    EXPECT_TRUE(wears(rastaHat));
+    EXPECT_TRUE(onScreen("10"));
+    answer(cancel);
+    EXPECT_FALSE(wears(rastaHat));
+    EXPECT_EQ(pearls(), 500);
+    EXPECT_EQ(owned(), "");
+}
+
+TEST_F(Purchases, OnePearlTooFewLeadsToThePacks) {
+    visit(MapType::shopHats, rastaPrice - 1);
+    bump(rastaHat);
+    answer(confirm);
+    EXPECT_THAT(popupText(), HasSubstr("you dont have 10 pearls"));
+    EXPECT_FALSE(wears(rastaHat));
+    EXPECT_EQ(pearls(), rastaPrice - 1);
+    EXPECT_EQ(owned(), "");
+
+    answer(confirm);
+    journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    EXPECT_EQ(game().database.levelType(), MapType::shopGame);
+}
+
+TEST_F(Purchases, ABoughtCostumeIsWornInALevelAndAfterARestart) {
+    visit(MapType::shopHats, rastaPrice);
+    bump(rastaHat);
+    answer(confirm);
+    EXPECT_TRUE(onScreen("shop_congrats.png"));
+    EXPECT_EQ(pearls(), 0);
+    goBack();
+    EXPECT_FALSE(onScreen("shop_congrats.png"));
+    goBack();
+    journey::enterLevel(driver(), 1);
+    ASSERT_TRUE(reaches(ScreenMode::inGame));
+    EXPECT_TRUE(onScreen("shop_hats_6.png"));
+
+    enterSlot(1);
+    EXPECT_TRUE(wears(rastaHat));
+    enterSlot(2);
+    EXPECT_FALSE(wears(rastaHat));
+    EXPECT_TRUE(game().shop_items.hasPurchased("hat_6"));
+}
+
+TEST_F(Purchases, ThePriceAndTheCostumeReachTheDiskTogether) {
+    visit(MapType::shopHats, 25);
+    for (const int framesUntilKill : {0, 1}) {
+        bump(rastaHat);
+        driver().wait(2 * second);
+        driver().tapOn("shop_popup_buy.png");
+        driver().wait(framesUntilKill);
+        enterSlot();
+        const bool landed = framesUntilKill > 0;
+        EXPECT_EQ(pearls(), landed ? 25 - rastaPrice : 25);
+        EXPECT_EQ(owned(), landed ? ",hat_6" : "");
+        EXPECT_EQ(wears(rastaHat), landed);
+    }
+}
+
+TEST_F(Purchases, AnOwnedCostumeGoesOffAndOnForFreeAndComesBackAfterATryOn) {
+    visit(MapType::shopHats, 100);
+    bump(rastaHat);
+    answer(confirm);
+    bump(topHat);
+    EXPECT_FALSE(wears(rastaHat));
+    answer(cancel);
+    EXPECT_TRUE(wears(rastaHat));
+
+    for (const bool worn : {false, true}) {
+        bump(rastaHat);
+        EXPECT_EQ(wears(rastaHat), worn);
+    }
+    EXPECT_EQ(pearls(), 100 - rastaPrice);
+}
+
+TEST_F(Purchases, UpgradesActInThePreviewAndAreWornTogether) {
+    visit(MapType::shopUpgrades, 500);
+    bump(4);
+    driver().wait(second);
+    EXPECT_TRUE(onScreen("upgrade_laser.png"));
+    answer(confirm);
+    bump(2);
+    driver().wait(2 * second);
+    EXPECT_EQ(game().dress_costume.upgrade_cannonslower->mode(), UpgradeCannonslower::Mode::orbiting);
+    answer(confirm);
+    EXPECT_EQ(game().dress_costume.upgrade_cannonslower->mode(), UpgradeCannonslower::Mode::trailing);
+    EXPECT_EQ(owned(), ",upg_4,upg_2");
+    EXPECT_EQ(game().database.load(keys::dress_upg_names), ",2,4");
+}
+
+class Packs : public Purchases {
+protected:
+    Packs() { options.platform = PlatformName::android; }
+
+    void orderLargePack() {
+        visit(MapType::shopGame, 7);
+        bump(1);
+        answer(confirm);
+    }
+    std::string storeLedger() const { return folder.read("test_store.json"); }
+    const std::string product = Config{}.pearls200.googleId;
+};
+
+TEST_F(Packs, ABoughtPackIsCreditedAndCountedUp) {
+    orderLargePack();
+    driver().tapOn("Buy");
+    driver().wait(second / 2);
+    driver().tapOn("button_quit.png");
+    EXPECT_TRUE(game().popups.top()) << "the curtain let a touch through";
+
+    driver().wait(second);
+    EXPECT_EQ(pearls(), 207);
+    EXPECT_TRUE(onScreen("shop_congrats.png"));
+    EXPECT_FALSE(game().popups.blocking());
+    EXPECT_THAT(storeLedger(), Not(HasSubstr(product)));
+    EXPECT_FALSE(onScreen("207"));
+    driver().wait(3 * second);
+    EXPECT_TRUE(onScreen("207"));
+
+    bump(2);
+    answer(confirm);
+    driver().tapOn("Buy");
+    driver().wait(2 * second);
+    EXPECT_EQ(pearls(), 307);
+}
+
+TEST_F(Packs, ACancelledPackOnlyClosesItsPopup) {
+    orderLargePack();
+    driver().tapOn("Cancel");
+    driver().wait(second / 2);
+    EXPECT_TRUE(game().popups.blocking());
+    driver().wait(second);
+    EXPECT_FALSE(game().popups.blocking());
+    EXPECT_FALSE(onScreen("shop_congrats.png"));
+    EXPECT_EQ(pearls(), 7);
+}
+
+TEST_F(Packs, AKillBetweenPaymentAndCreditLosesNothing) {
+    orderLargePack();
+    driver().tapOn("Buy");
+    driver().wait(second / 2);
+
+    startUp();
+    journey::reachSlots(driver());
+    EXPECT_THAT(storeLedger(), HasSubstr(product));
+    driver().tap(SlotScreen::cardPosition(2));
+    journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    EXPECT_EQ(pearls(), 200) << "a new slot's defaults overwrote the pack";
+    EXPECT_THAT(storeLedger(), Not(HasSubstr(product)));
+}
+
+TEST_F(Packs, AKillBetweenCreditAndFinishPaysNothingTwice) {
+    orderLargePack();
+    driver().tapOn("Buy");
+    const std::string unfinished = storeLedger();
+    ASSERT_THAT(unfinished, HasSubstr(product));
+    ASSERT_TRUE(driver().waitUntil([this] { return pearls() == 207; }));
+    running.reset();
+    folder.write("test_store.json", unfinished);
+
+    enterSlot();
+    driver().wait(2 * second);
+    EXPECT_EQ(pearls(), 207);
+    EXPECT_THAT(storeLedger(), Not(HasSubstr(product)));
+}
+
+TEST_F(Packs, ADesktopHasNoStoreToBuyFrom) {
+    options.platform = PlatformName::win;
+    orderLargePack();
+    EXPECT_FALSE(onScreen("Buy"));
+    driver().wait(second);
+    EXPECT_FALSE(game().popups.blocking());
+    EXPECT_EQ(pearls(), 7);
+}
+
+} // namespace
+} // namespace inkaroo
