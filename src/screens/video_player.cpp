@@ -3,6 +3,7 @@
 #include "frame/holders.h"
 #include "platform/platform.h"
 #include "screens/end_credits.h"
+#include "services/sound_engine.h"
 #include "widgets/protect_bubble.h"
 
 namespace inkaroo {
@@ -42,6 +43,8 @@ void VideoPlayer::addBackdrop() {
 }
 
 void VideoPlayer::playInView(const std::string& file) {
+    // The game runs on beneath the view, and the movie has music of its own.
+    sound_engine.stopChannel(Channel::music);
     addBackdrop();
     scope
         .onScreenTouch([this](const Touch& touch) {

@@ -1,0 +1,66 @@
+#include "support/map_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+using Taxi = MapFixture;
+
+TEST_F(Taxi, CarriesTheHeroToTheTempleAndTheBackButtonCallsItForTheWayHome) {
+    enter({.normal = 4});
+    journey::takeTaxi(driver());
+    EXPECT_TRUE(onScreen("background06.png"));
+    EXPECT_EQ(heroAt(), (Vec2{240, 830}));
+    EXPECT_EQ(music(), "music_intro");
+
+    journey::pressCorner(driver(), Corner::left);
+    ASSERT_TRUE(driver().waitUntil([&] { return music() == "music_ingame_2"; }));
+    ASSERT_TRUE(driver().waitUntil([&] { return music() == "music_intro"; }));
+    waitSeconds(2);
+    EXPECT_EQ(store().levelType(), MapType::normal);
+    EXPECT_EQ(heroAt(), (Vec2{320, 550}));
+    EXPECT_FALSE(onScreen("vedudiza_spritesheet.png"));
+    EXPECT_EQ(countOnScreen("taxi_stop.png"), 1);
+}
+
+TEST_F(Taxi, TakesOnlyAHeroThatHasComeToRestAtTheStop) {
+    enter({.normal = 4, .hero = {550, 240}});
+    EXPECT_EQ(heroAt(), (Vec2{320, 546}));
+
+    waitSeconds(4);
+    swimTo({630, 133});
+    waitSeconds(3);
+    EXPECT_EQ(heroAt(), (Vec2{630, 133}));
+}
+
+TEST_F(Taxi, ItsBadgeTellsWhatTheOtherCampaignHasToPlay) {
+    const auto badge = [&]() -> std::string {
+        game().ui.destroyCurScreen();
+        game().ui.showMap();
+        journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+        const Ref<Image>& image = game().taxi_bubble.sign->badge;
+        return image ? image->file() : "";
+    };
+    enter({.normal = 4, .maya = 6});
+    store().save(keys::showAttention(Campaign::maya, 7), true);
+    EXPECT_EQ(badge(), "new.png");
+    store().save(keys::showAttention(Campaign::maya, 8), true);
+    EXPECT_EQ(badge(), "catchnew.png");
+    store().save(keys::levelMode(Campaign::maya, 7), LevelMode::locked);
+    EXPECT_EQ(badge(), "");
+}
+
+TEST_F(Taxi, LeavingTheSlotInMidFlightGivesTheHeroBack) {
+    enter({.normal = 4});
+    journey::swimTo(driver(), game().taxi_bubble.sign->boardingPoint());
+    ASSERT_TRUE(driver().waitUntil([&] { return music() == "music_ingame_2"; }));
+    pressBack(ScreenMode::showGameSelectScreen);
+
+    journey::enterSlot(driver(), 1);
+    waitSeconds(15);
+    EXPECT_EQ(store().levelType(), MapType::normal);
+    EXPECT_EQ(hero().image->parent(), game().holders.inkoHolder);
+    EXPECT_EQ(heroAt(), (Vec2{320, 546}));
+}
+
+} // namespace
+} // namespace inkaroo

@@ -1,0 +1,115 @@
+#include "support/map_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+using testing::Contains;
+
+struct PlatformCase {
+    PlatformName platform;
+    bool showsMovies;
+    // Whether the next screen waits for the movie's end.
+    bool waits;
+    bool hasKeys;
+    bool hasLeaderboard;
+};
+
+class EachPlatform : public MapFixture, public testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(EachPlatform, ShowsEachMovieOnceInItsOwnWay) {
+    const PlatformCase expected = GetParam();
+    options.platform = expected.platform;
+    startUp();
+    EXPECT_EQ(movie(), expected.showsMovies ? "movie_intro.mp4" : "");
+    EXPECT_EQ(mode(), expected.waits ? ScreenMode::showIntro : ScreenMode::showGameSelectScreen);
+    // Left alone, it ends by itself.
+    ASSERT_TRUE(driver().waitUntil([&] { return movie().empty(); }));
+    journey::reachSlots(driver());
+    EXPECT_EQ(onScreen("gcBubble.png"), expected.hasLeaderboard);
+
+    driver().tap(SlotScreen::cardPosition(3));
+    EXPECT_EQ(driver().waitUntil([&] { return movie() == "movie1.mp4"; }, 60), expected.showsMovies);
+    journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    driver().press(Key::back);
+    EXPECT_EQ(mode() == ScreenMode::showGameSelectScreen, expected.hasKeys);
+    driver().wait();
+
+    startUp();
+    EXPECT_EQ(mode(), ScreenMode::showGameSelectScreen);
+    EXPECT_EQ(movie(), "");
+    journey::reachSlots(driver());
+    driver().tap(SlotScreen::cardPosition(3));
+    EXPECT_FALSE(driver().waitUntil([&] { return !movie().empty(); }, 60));
+    EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movies, EachPlatform,
+                         testing::Values(PlatformCase{PlatformName::iPhoneOS, true, true, false, true},
+                                         PlatformCase{PlatformName::android, true, false, true, false},
+                                         PlatformCase{PlatformName::win, false, true, true, false},
+                                         PlatformCase{PlatformName::macOSX, false, true, false, false}),
+                         [](const auto& test) {
+                             const std::string_view name = toText(test.param.platform);
+                             return std::string{name.substr(0, name.find(' '))};
+                         });
+
+using Movies = MapFixture;
+
+TEST_F(Movies, ASkippedOneHandsOverOnce) {
+    enter({});
+    int handOvers = 0;
+    game().video_player.play("movie2.mp4", [&] { ++handOvers; });
+    driver().press(Key::back);
+    EXPECT_EQ(handOvers, 1);
+    waitSeconds(1);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
+}
+
+class Credits : public MapFixture {
+protected:
+    void leaveLastLevel() {
+        enter({.normal = 24});
+        startLevel(Campaign::normal, maxLevel);
+        driver().press(Key::back);
+        ASSERT_TRUE(musicBecomes("music_credits"));
+    }
+    bool musicBecomes(std::string_view track) const {
+        return driver().waitUntil([&] { return music() == track; }, 6000);
+    }
+};
+
+TEST_F(Credits, RollRoundAndCloseByTheirButtonEvenWithTheBackdropFadedOut) {
+    leaveLastLevel();
+    const FrameNumber start = game().engine.frame();
+    EXPECT_TRUE(store().find(keys::timeComplete));
+    EXPECT_TRUE(appears("team inko"));
+    ASSERT_TRUE(musicBecomes("music_8bitbeat"));
+    ASSERT_TRUE(musicBecomes("music_credits"));
+    EXPECT_NEAR(static_cast<double>(game().engine.frame() - start) / framesPerSecond, 156, 1);
+    EXPECT_TRUE(appears("team inko"));
+
+    ASSERT_TRUE(musicBecomes("music_8bitbeat"));
+    EXPECT_FALSE(onScreen("background00.png"));
+    driver().tap(screenCentre);
+    waitSeconds(4.1);
+    EXPECT_FALSE(onScreen("button_quit.png"));
+    driver().tap(screenCentre);
+    waitSeconds(1);
+    driver().tapOn("button_quit.png");
+    driver().wait(10);
+    EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
+    EXPECT_FALSE(onScreen("black_pixel.png"));
+}
+
+TEST_F(Credits, ClosedBetweenTheirTwoTracksDoNotStartTheSecond) {
+    leaveLastLevel();
+    ASSERT_TRUE(musicBecomes(""));
+    EXPECT_THAT(driver().takeSounds(), Contains("newRecord2"));
+    driver().press(Key::back);
+    waitSeconds(3);
+    EXPECT_EQ(music(), "music_intro");
+}
+
+} // namespace
+} // namespace inkaroo
