@@ -21,7 +21,7 @@ TEST_F(WorldMap, BuildsTheLevelsUpToTheFirstLockAndWhatTheyHaveUnlocked) {
         {{.normal = 3}, 4, false, true, true, false},
         {{.normal = 4}, 6, true, true, true, true},
         // The fifth win opens two levels.
-        {{.normal = 5}, 8, true, true, true, true},
+        {{.normal = 5, .hero = {460, 480}}, 8, true, true, true, true},
         {{.normal = 4, .maya = 5, .map = MapType::maya}, 6, false, false, true, true},
         {{.normal = 4, .maya = 6, .map = MapType::maya}, 9, true, false, true, true},
     };
@@ -33,7 +33,8 @@ TEST_F(WorldMap, BuildsTheLevelsUpToTheFirstLockAndWhatTheyHaveUnlocked) {
         waitSeconds(3);
 
         int bubbles = 0;
-        for (const auto& item : game().level_select.map->selectItemList) bubbles += dynamic_cast<LevelBubble*>(item.get()) != nullptr;
+        for (const auto& item : game().level_select.map->selectItemList)
+            bubbles += dynamic_cast<LevelBubble*>(item.get()) != nullptr;
         EXPECT_EQ(bubbles, expected.lastBubble);
         EXPECT_EQ(onScreen("level_locked.png"), expected.lock);
         EXPECT_EQ(onScreen("movie.png"), expected.movieSpot);
@@ -87,13 +88,20 @@ TEST_F(WorldMap, TheCameraEndsHalfAScreenPastTheFarthestOpenLevel) {
 }
 
 TEST_F(WorldMap, TheBadgeOfALevelOutOfViewWaitsAtTheEdge) {
+    const auto badgeAt = [&](double x) {
+        return std::ranges::any_of(driver().scene(), [&](const SceneEntry& entry) {
+            return entry.name == "new.png" && std::abs(entry.bounds.centre().x - x) < 0.01;
+        });
+    };
     enter({.normal = 11});
     waitSeconds(3);
-    EXPECT_NEAR(driver().find("new.png")->centre().x, 605, 0.01);
+    EXPECT_TRUE(badgeAt(605));
 
     journey::swimTo(driver(), {1200, 480});
-    // The levels 12 and 13 are open.
-    EXPECT_NEAR(driver().find("new.png")->centre().x, 1374 + game().holders.cameraOffset(), 0.01);
+    EXPECT_FALSE(badgeAt(605));
+    EXPECT_TRUE(badgeAt(1374 + game().holders.cameraOffset()));
+    // That of the taxi, which was left behind.
+    EXPECT_TRUE(badgeAt(35));
 }
 
 TEST_F(WorldMap, AWideRoomScrollsOverASlowerBackground) {
@@ -161,10 +169,19 @@ TEST_F(WorldMap, NothingThatAMapBeganHappensAfterItWasLeft) {
     options.platform = PlatformName::android;
     useSettings("showLevelEditor = true");
     const std::map<std::string, std::function<Vec2()>> targets{
-        {"a level", [] { return Vec2{304, 304}; }},
-        {"a movie", [] { return Vec2{110, 743}; }},
+        {"a level",
+         [] {
+             return Vec2{304, 304};
+         }},
+        {"a movie",
+         [] {
+             return Vec2{110, 743};
+         }},
         {"the shop", [&] { return game().shop_icon.obj->image->position(); }},
-        {"the editor", [&] { return game().editor_icon.image->position() - Vec2{0, 20}; }},
+        {"the editor",
+         [&] {
+             return game().editor_icon.image->position() - Vec2{0, 20};
+         }},
         {"the taxi", [&] { return game().taxi_bubble.sign->boardingPoint(); }},
     };
     for (const auto& [name, target] : targets) {
@@ -175,7 +192,9 @@ TEST_F(WorldMap, NothingThatAMapBeganHappensAfterItWasLeft) {
         ASSERT_TRUE(driver().waitUntil([&] { return !onScreen("button_options.png"); }, 300));
         pressBack(ScreenMode::showGameSelectScreen);
 
-        const auto acted = [&] { return mode() != ScreenMode::showGameSelectScreen || !movie().empty() || music() != "music_gameselect"; };
+        const auto acted = [&] {
+            return mode() != ScreenMode::showGameSelectScreen || !movie().empty() || music() != "music_gameselect";
+        };
         EXPECT_FALSE(driver().waitUntil(acted, 900));
         EXPECT_EQ(store().load(keys::levelType, 1), MapType::normal);
     }

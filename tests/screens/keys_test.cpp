@@ -58,7 +58,8 @@ TEST_F(Keys, BackLeavesALevelOrItsResultsButNotTheBonusGame) {
 TEST_F(Keys, LeavingTheMapPaysAPearlThatIsStillInFlight) {
     enter({.normal = 3, .mapPearl = 1});
     const auto caught = [&] {
-        if (hero().mode() != HeroMode::moving) driver().tap(game().level_objects.pearl.itemList.front().image->position());
+        if (hero().mode() != HeroMode::moving)
+            driver().tap(game().level_objects.pearl.itemList.front().image->position());
         return !PearlIntro::due(store());
     };
     ASSERT_TRUE(driver().waitUntil(caught, 18000));

@@ -17,8 +17,9 @@ protected:
         waitSeconds(seconds);
     }
     bool anyPartShown() const {
-        return std::ranges::any_of(std::array{"options_background.png", "button_vmo.png", "legal_sign.png", "help_back.png", "mariatchi1.png"},
-                                   [&](const char* file) { return onScreen(file); });
+        return std::ranges::any_of(
+            std::array{"options_background.png", "button_vmo.png", "legal_sign.png", "help_back.png", "mariatchi1.png"},
+            [&](const char* file) { return onScreen(file); });
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(OptionsMenu, TheLegalSignsBoardsOpenTheirPages) {
         licence = "https://example.org/licence"
         otherStore = "https://example.org/store"
         videoChannel = "https://example.org/videos"
-        socialPage = "https://example.org/social")");
+        social = "https://example.org/social")");
     enter({});
     open();
     press("button_vmo.png");
@@ -85,7 +86,8 @@ TEST_F(OptionsMenu, TheLegalSignsBoardsOpenTheirPages) {
 TEST_F(OptionsMenu, TheBandTakesTurnsWithItsTunesAndTheMapsMusicAlwaysReturns) {
     enter({});
     open();
-    for (const auto& [seconds, heard] : {std::pair{1, ""}, {5, "mexican_band1"}, {5, "mexican_band2"}, {5, "mexican_band1"}}) {
+    for (const auto& [seconds, heard] :
+         {std::pair{1, ""}, {5, "mexican_band1"}, {5, "mexican_band2"}, {5, "mexican_band1"}}) {
         press("button_vmo.png", seconds);
         EXPECT_EQ(music(), heard);
         press("button_vmo.png", 3);

@@ -23,7 +23,8 @@ protected:
         startUp();
         game().settings.gameNumber = 1;
         game().database_methods.startDataBase();
-        for (const auto& [campaign, won] : {std::pair{Campaign::normal, progress.normal}, {Campaign::maya, progress.maya}})
+        for (const auto& [campaign, won] :
+             {std::pair{Campaign::normal, progress.normal}, {Campaign::maya, progress.maya}})
             for (int level = 1; level <= won; ++level)
                 game().database_methods.changeLevelMode(level, LevelMode::played, campaign);
         store().save(keys::levelSelectMode, LevelSelectMode::normal);
