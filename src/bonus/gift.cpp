@@ -38,7 +38,6 @@ Gift::Gift(const Context& context, const BonusLinks& links, PayMode mode)
 }
 
 void Gift::takeHit() {
-    wasHit = true;
     sound_engine.playOneOf("hit", 2);
     sound_engine.playSound("pearlCatched");
     drift.speed = inko.velocity() * 2;

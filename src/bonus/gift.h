@@ -12,8 +12,6 @@ public:
 
     Gift(const Context& context, const BonusLinks& links, PayMode mode);
 
-    bool struck() const { return wasHit; }
-
 private:
     void takeHit();
     void flyToTop();
@@ -21,7 +19,6 @@ private:
     void payOut();
 
     const PayMode payMode;
-    bool wasHit = false;
     int shakeDx = 0;
     Tween tween;
 };

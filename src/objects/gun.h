@@ -18,8 +18,7 @@ public:
     void addInko();
     void shoot(Vec2 target) override;
     Vec2 levelPosition() const override { return home; }
-    // An empty gun is on its way out, and cannot be mounted again.
-    bool falling() const { return shots <= 0; }
+    // Only a gun that still lies in the water can be mounted.
     bool lying() const { return !taken; }
     void onDestroy();
 

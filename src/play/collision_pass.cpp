@@ -126,7 +126,7 @@ void CollisionPass::meetWormsAndFish(const ProbePoints& probes) {
 void CollisionPass::meetGuns(const ProbePoints& probes) {
     Hero& inko = links.inko;
     checkDistCollision(links.objects.gun.itemList, {{probes.centre, GunItem::halfW + Hero::halfW}}, [&](GunItem& gun) {
-        if (&gun == inko.attachedToObject() || gun.falling()) return;
+        if (!gun.lying()) return;
         if (links.state.moves > 0) {
             inko.takeGun(gun, gun.image->position());
             gun.addInko();
