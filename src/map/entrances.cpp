@@ -33,8 +33,8 @@ Vec2 ShopEntranceItem::position() const {
 // The wait is not the squash's own, which a change of the turtle's place would cut short.
 std::optional<MapBounce> ShopEntranceItem::react() {
     sound_engine.playSound("boing");
-    links.shop_icon.obj->squash({});
-    leaveAfter(800ms, [this] { map.host.showShop(MapType::shopMain); });
+    links.shop_icon.obj->squash();
+    leaveAfter(ShopIcon::squashTime, [this] { map.host.showShop(MapType::shopMain); });
     return MapBounce::bump;
 }
 

@@ -2,6 +2,7 @@
 
 #include "effects/endless_motion.h"
 #include "frame/holders.h"
+#include "levels/level_data.h"
 #include "store/database.h"
 #include "util/ratio_pose.h"
 
@@ -42,7 +43,7 @@ bool inReach(Vec2 point, const StopStyle& style, double scale) {
 // Empty when the campaign has no open level.
 std::string_view badgeFile(Database& database, Campaign campaign) {
     std::string_view file;
-    for (int level = 1; level <= (campaign == Campaign::normal ? maxLevel : maxLevelMaya); ++level) {
+    for (int level = 1; level <= levelCount(campaign); ++level) {
         const auto mode = database.find(keys::levelMode(campaign, level));
         if (mode == LevelMode::locked) break;
         if (mode != LevelMode::open) continue;

@@ -95,9 +95,9 @@ void ShopIcon::stop() {
     newlogo = {};
 }
 
-void ShopIcon::squash(Callback done) {
+void ShopIcon::squash() {
     image->setScale(0.4 * baseScale, 1.5 * baseScale);
-    tween = scope.tween(image, {.scale = baseScale}, {800ms, Ease::easeOutElastic}, std::move(done));
+    tween = scope.tween(image, {.scale = baseScale}, {squashTime, Ease::easeOutElastic});
 }
 
 void ShopEntrance::addIcon(std::optional<Ms> delay) {

@@ -9,6 +9,8 @@ namespace inkaroo {
 // The turtle on the campaign maps that leads into the shop.
 class ShopIcon : public GameObject {
 public:
+    static constexpr Ms squashTime = 800ms;
+
     explicit ShopIcon(const Context& context);
 
     // Slides in to its place on the map on show.
@@ -16,7 +18,7 @@ public:
     void resumeAfter(Ms delay);
     void stop();
     // Gives way to the hero's bump and springs back.
-    void squash(Callback done);
+    void squash();
 
     Owned<Group> image;
 
