@@ -13,4 +13,13 @@ foreach(drawing IN LISTS drawings)
     list(APPEND pictures "${BAKED}/${picture}")
 endforeach()
 
-add_custom_target(bake-pictures DEPENDS ${pictures})
+# The sheets are posed from the parts in characters/, all in one run of a few seconds.
+file(GLOB characters CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/characters/*.svg")
+add_custom_command(OUTPUT sheets.stamp
+    COMMAND inkaroo-bake-sheets "${CMAKE_CURRENT_LIST_DIR}/characters" "${BAKED}"
+    COMMAND "${CMAKE_COMMAND}" -E touch sheets.stamp
+    BYPRODUCTS "${BAKED}/inko_spritesheet.png"
+    DEPENDS inkaroo-bake-sheets ${characters}
+    COMMENT "Baking the sprite and font sheets" VERBATIM)
+
+add_custom_target(bake-pictures DEPENDS ${pictures} sheets.stamp)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cast/rig.h"
+#include "sheets/inko_pose.h"
+
+namespace inkaroo::cast {
+
+// The hero, head up, from inko.svg.
+void drawInko(cairo_t* cr, Parts& parts, sheets::InkoMoment moment);
+
+} // namespace inkaroo::cast
