@@ -14,19 +14,19 @@ constexpr std::array<CreditsPage, 19> pages{{
      .large = "the jellyfish| | | | |the mariachis"},
     {.small = "visual nitpicker| | | | |project management", .large = "the help star| | | | |the shop turtle"},
     {.small = "second project manager| | | | |voice diver guy", .large = "mother worm| | | | |the diver"},
-    {.small = "stunt supervisor| | | | |stuntman #1", .large = "vedudiza, the|flying taxi bird| | | |the boss"},
+    {.small = "stunt supervisor| | | | |stuntman #1", .large = "vedudiza|the taxi bird| | | |the boss"},
     {.small = "stuntman #2| | | | |stuntman #3", .large = "the first fish| | | | |the last fish"},
     {.small = "biological research| | | | |make-up artist", .large = "vodada| | | | |the pearl"},
     {.small = "first assistant director| | | | |facial hair supervisor",
      .large = "the pay rock| | | | |the professor| | | | |"},
     {},
     {.small = "special thanks to", .large = "sdl| |openal soft| |sqlite"},
-    {.small = "game tested by", .large = "googletest| |cpp-httplib| |xvfb| |xdotool"},
+    {.small = "game tested by", .large = "googletest| |ctest| |httplib| |mesa"},
     {.small = "also tested by", .large = "green cannon| |blue cannon| |purple cannon| |the chest"},
     {.small = "and tested by", .large = "the worms| |the shells| |the masked fish| |you"},
     {.small = "not to forget", .large = "ffmpeg and curl| |librsvg and sox| |fluidsynth| |"},
     {},
-    {.small = "no fish were harmed. they just look that way."},
+    {.small = "no fish were harmed.|they just look that way."},
 }};
 
 } // namespace

@@ -9,6 +9,12 @@
 #include "services/sound_engine.h"
 
 namespace inkaroo {
+namespace {
+
+// The white names would be lost in the grotto's full light.
+constexpr Colour dimmed{140, 120, 175};
+
+} // namespace
 
 EndCredits::EndCredits(const Context& context, const Links& neighbours)
     : GameObject(context), links(neighbours), bubbles(context, links.background_fx, BubbleStream::Kind::lively) {}
@@ -27,6 +33,7 @@ void EndCredits::show(Callback onDone) {
 
 void EndCredits::addBackdrop() {
     backdrop = holders.hud2Holder->make<Image>("background00.png", screenCentre);
+    backdrop->tint = dimmed;
     backdrop->alpha = 0;
     backdrop->touchableWhenClear = true;
     scope
