@@ -88,7 +88,7 @@ TEST_F(Collisions, WhatLiesOnTheVeryEndOfAMoveKeepsTheHero) {
              level.fish.clear();
              level.finish = {320, 240};
          },
-         HeroMode::waitFinish},
+         HeroMode::finish},
     };
     for (const auto& [place, expected] : cases) {
         LevelData level = arena();
