@@ -48,7 +48,7 @@ std::string_view toText(ChestMode mode) {
 Chest::Chest(const Context& context, const Links& neighbours) : GameObject(context), links(neighbours) {}
 
 void Chest::onCreate() {
-    image = holders.fxUnderInkoHolder->make<Group>(Vec2{-800, 0});
+    image = holders.fxUnderInkoHolder->make<Group>(Vec2{parkedX, 0});
     image->visible = false;
     clipGroup = image->add<Group>(clipRest);
     clip = clipGroup->add<Sprite>(chestSet(engine.pictures));

@@ -50,7 +50,7 @@ std::string_view toText(HeroMode mode) {
 Hero::Hero(const Context& context, const Links& neighbours) : GameObject(context), links(neighbours) {}
 
 void Hero::createSheet() {
-    image = holders.inkoHolder->make<Group>(Vec2{-800, 0});
+    image = holders.inkoHolder->make<Group>(Vec2{parkedX, 0});
     group = image->add<Group>();
     animation.createSheet(group);
 }

@@ -8,7 +8,7 @@ namespace inkaroo {
 namespace {
 
 constexpr int beamFrames = 24;
-constexpr Vec2 offScreen{-800, 0};
+constexpr Vec2 offScreen{parkedX, 0};
 constexpr double maxAlpha = 0.5;
 constexpr Ms showTime = 800ms;
 constexpr Ms fadeTime = 400ms;

@@ -9,6 +9,8 @@ inline constexpr double screenH = contentSize.y;
 inline constexpr double screenHalfW = screenW / 2;
 inline constexpr double screenHalfH = screenH / 2;
 inline constexpr Vec2 screenCentre{screenHalfW, screenHalfH};
+// Where something waits out of sight and out of reach.
+inline constexpr double parkedX = -800;
 
 // The layout of the save file that this game writes.
 inline constexpr int databaseVersion = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/roster.h"
+#include "frame/constants.h"
 #include "services/game_object.h"
 
 namespace inkaroo {
@@ -18,9 +19,6 @@ class ParticleMethods;
 class PearlCounter;
 class ResultVars;
 class Toasty;
-
-// Where something waits out of sight and out of reach.
-inline constexpr double parkedX = -800;
 
 // The lower floors that level objects act on.
 struct ObjectLinks {

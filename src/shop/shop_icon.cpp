@@ -11,7 +11,7 @@
 namespace inkaroo {
 namespace {
 
-constexpr Vec2 parked{-800, 0};
+constexpr Vec2 parked{parkedX, 0};
 constexpr double slideLength = 800;
 constexpr Timing slideIn{1200ms, Ease::easeOut, 200ms};
 
