@@ -1,0 +1,109 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace inkaroo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path baked = INKAROO_ASSETS;
+
+std::set<std::string> picturesNamedInTheCode() {
+    const std::regex literal(R"re("([\w+]+\.(png|jpg))")re");
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path{INKAROO_ASSET_SOURCES}.parent_path() / "src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream source(entry.path());
+        for (std::string line; std::getline(source, line);) {
+            if (line.find(".png") == line.npos && line.find(".jpg") == line.npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
+                names.insert(match->str(1));
+        }
+    }
+    return names;
+}
+
+// The box about every pixel that lets something through.
+SDL_Rect seeThrough(const SDL_Surface& picture) {
+    SDL_Rect box{};
+    for (int y = 0; y < picture.h; ++y) {
+        for (int x = 0; x < picture.w; ++x) {
+            const SDL_Rect dot = {x, y, 1, 1};
+            if (static_cast<const SDL_Color*>(picture.pixels)[y * picture.w + x].a < SDL_ALPHA_OPAQUE)
+                SDL_UnionRect(&box, &dot, &box);
+        }
+    }
+    return box;
+}
+
+TEST(PictureFiles, EveryPictureThatTheCodeNamesIsBaked) {
+    const std::set<std::string> names = picturesNamedInTheCode();
+    ASSERT_TRUE(names.contains("logo.png")) << "the sources were not read";
+    for (const std::string& name : names) EXPECT_TRUE(fs::exists(baked / name)) << name;
+}
+
+TEST(PictureFiles, EveryPictureWithAComposedNameIsBaked) {
+    const auto expectBaked = [](const std::string& stem) { EXPECT_TRUE(fs::exists(baked / (stem + ".png"))) << stem; };
+    for (const std::string word : {"quit", "retry", "help", "options", "sound", "social", "vmo", "snd_music_on",
+                                   "snd_music_off", "snd_sound_on", "snd_sound_off"})
+        expectBaked("button_" + word);
+
+    const std::pair<std::string, int> numbered[] = {
+        {"game", 3},       {"beam", 3},        {"robot_realfish", 3},    {"shop_box_", 4},
+        {"shop_game_", 2}, {"shop_hats_", 25}, {"shop_accesoires_", 19}, {"shop_upgrades_", 4},
+    };
+    for (const auto& [stem, count] : numbered) {
+        for (int number = 1; number <= count; ++number) expectBaked(stem + std::to_string(number));
+    }
+}
+
+TEST(PictureFiles, BackdropsCoverTheScreenButForTheLoadingWheelsWindow) {
+    struct Backdrop {
+        std::string file;
+        int width = 640;
+        int height = 960;
+        SDL_Rect window{};
+    };
+    // Where the wheel lies beneath, in the loading picture's own pixels.
+    constexpr SDL_Rect wheel = {315, 513, 140, 140};
+    const Backdrop backdrops[] = {
+        {.file = "background00.png"},
+        {.file = "background01.png"},
+        {.file = "background02.png"},
+        {.file = "background03.png"},
+        {.file = "background04.png"},
+        {.file = "background05.png"},
+        {.file = "background06.png"},
+        {.file = "background07.png"},
+        {.file = "background10.png"},
+        {.file = "background_shop_cat.png", .width = 1280},
+        {.file = "levelselect_map_halfwidth.png", .width = 1280},
+        {.file = "loading.png", .height = 1100, .window = wheel},
+        {.file = "updating.png", .height = 1100, .window = wheel},
+    };
+    for (const Backdrop& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop.file);
+        using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+        const Surface loaded(IMG_Load((baked / backdrop.file).c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(loaded);
+        const Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        EXPECT_EQ(picture->w, backdrop.width);
+        EXPECT_EQ(picture->h, backdrop.height);
+
+        const SDL_Rect gap = seeThrough(*picture);
+        SDL_Rect both{};
+        SDL_UnionRect(&gap, &backdrop.window, &both);
+        EXPECT_TRUE(SDL_RectEquals(&both, &backdrop.window));
+        EXPECT_EQ(SDL_RectEmpty(&gap), SDL_RectEmpty(&backdrop.window));
+    }
+}
+
+} // namespace
+} // namespace inkaroo
