@@ -16,8 +16,10 @@ void poseByHand(Node& image, const HandPosed& fit, HeroAnim animation, int frame
 }
 
 void pin(Node& image, const Pinned& fit, const Sprite& body) {
-    image.setPosition(body.transform().apply(fit.offset));
-    image.rotation = body.rotation;
+    const sheets::InkoPose onSheet = sheets::inkoWornPose(sheets::inkoMoment(body.sheetFrame()), fit.spot, fit.offset);
+    image.setPosition(body.transform().apply(onSheet.at));
+    image.setScale(onSheet.scale.x, onSheet.scale.y);
+    image.rotation = body.rotation + onSheet.rotation;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "actors/hero_animation.h"
 #include "engine/tween.h"
+#include "sheets/inko_pose.h"
 
 #include <span>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace inkaroo {
 
 // Moves, turns and squashes with one spot of the hero's body.
 struct Pinned {
+    sheets::InkoAnchor spot = sheets::InkoAnchor::hat;
     // From that spot to the picture's centre, with the hero at rest and its head up.
     Vec2 offset;
 };
