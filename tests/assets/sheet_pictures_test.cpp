@@ -64,12 +64,12 @@ TEST(SheetPictures, EveryFrameShowsSomethingAndKeepsOffItsEdges) {
     for (const Sheet& sheet : sheets::all()) {
         const BakedSheet baked(sheet);
         ASSERT_EQ(baked.size(), sheet.size) << sheet.file;
-        // The reflection spans the screen from edge to edge.
-        if (sheet.file == sheets::reflection().file) continue;
+        // The reflection spans the screen from side to side.
+        const bool spans = sheet.file == sheets::reflection().file;
         for (int number = 1; number <= std::ssize(sheet.frames); ++number) {
             const SDL_Rect ink = baked.ink(number);
             const Vec2 cell = sheet.frame(number).size();
-            EXPECT_TRUE(ink.x > 0 && ink.y > 0 && ink.x + ink.w < cell.x && ink.y + ink.h < cell.y)
+            EXPECT_TRUE(ink.y > 0 && ink.y + ink.h < cell.y && (spans || (ink.x > 0 && ink.x + ink.w < cell.x)))
                 << sheet.file << " frame " << number << " covers " << ink.x << ", " << ink.y << " to " << ink.x + ink.w
                 << ", " << ink.y + ink.h;
         }

@@ -96,7 +96,9 @@ void drawReflection(cairo_t* cr, Vec2 size, double phase) {
         // The cells grow with depth, like a surface seen from below.
         const Vec2 onSurface = {(point.x - 0.5) * (7 - 2.5 * point.y) + 4 + 0.14 * wave(point.y * 2 + phase),
                                 5 * std::pow(point.y + 0.05, 0.7) + 0.14 * wave(point.x * 4 - phase)};
-        return (0.14 + 0.62 * causticNet(onSurface, phase)) * std::pow(ramp(point.y, 0.97, -0.15), 1.5);
+        // The first row stays clear: stretched, it would bleed into the faded foot of the frame above it.
+        return ramp(point.y, 0.024, 0.1) * (0.1 + 0.46 * causticNet(onSurface, phase)) *
+               std::pow(ramp(point.y, 0.97, -0.15), 1.5);
     });
 }
 
