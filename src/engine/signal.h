@@ -16,8 +16,10 @@ public:
 
     Subscription connect(Handler handler, std::shared_ptr<const Lifetime> lifetime = {}) {
         std::erase_if(slots, [](const auto& slot) { return !slot->running(); });
-        slots.push_back(std::make_shared<Slot>(Slot{{.lifetime = std::move(lifetime)}, std::move(handler)}));
-        return Subscription{slots.back()};
+        const auto& slot = slots.emplace_back(std::make_shared<Slot>());
+        slot->lifetime = std::move(lifetime);
+        slot->handler = std::move(handler);
+        return Subscription{slot};
     }
 
     std::size_t size() const {

@@ -16,6 +16,9 @@ constexpr Ms timeToLeave = 2s;
 } // namespace
 
 struct Device::Services {
+    Services(Options given, SoundOutput sound, AssetFolder folder)
+        : options(std::move(given)), output(sound), assets(std::move(folder)) {}
+
     Options options;
     SoundOutput output;
     AssetFolder assets;
@@ -27,8 +30,8 @@ struct Device::Services {
     std::unique_ptr<Speaker> speaker = Speaker::open(assets, output);
     MoviePlayer movies{assets, *speaker};
     Dialogs dialogs{pictures, screenSize};
-    Mailbox mailbox{};
-    CurlHttp http{};
+    Mailbox mailbox;
+    CurlHttp http;
     DesktopSystem system{options.platform, documents, dialogs};
     TestStore store{documents, dialogs, mailbox};
     LocalLeaderboard leaderboard{documents, dialogs};
