@@ -63,9 +63,7 @@ void drawExplosion(cairo_t* cr, Parts& parts, double progress) {
                            .turn = 40 * progress,
                            .scale = evenly(size)};
         parts.draw(cr, "smoke", pose);
-        if (progress < 0.7)
-            parts.draw(cr, "fire",
-                       {pose.at, pose.turn, pose.scale * ramp(progress, 0.95, 0.05), ramp(progress, 0.75, 0.4)});
+        if (progress < 0.7) parts.draw(cr, "fire", {pose.at, pose.turn, pose.scale, ramp(progress, 0.75, 0.3)});
     }
     if (progress < 0.5)
         parts.draw(cr, "flash", {.turn = 50 * progress, .scale = evenly(keyed(progress * 7, {0.7, 1, 0.8, 0.35}))});
