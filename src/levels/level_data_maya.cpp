@@ -13,17 +13,16 @@ using enum PearlMode;
 constexpr double upperLedge = screenH * 0.33 - 100;
 constexpr double lowerLedge = screenH * 0.66 - 100;
 
-// The temple stairs: the walls break up the columns, so the way leads along the flights.
+// The temple stairs look straight, but each step juts out just far enough to bend the way.
 LevelData templeStairs() {
-    return {.start = {80, 790},
-            .finish = {90, 110},
+    return {.start = {55, 790},
+            .finish = {75, 90},
             .moves = 5,
             .pearlModes = {circling},
-            .fish =
-                join({row({200, 760}, {440, 700}, 3), row({440, 580}, {200, 520}, 3), row({200, 420}, {440, 360}, 3),
-                      row({440, 250}, {200, 190}, 3), school({{560, 640}, {80, 470}}),
-                      bobbing(school({{560, 300}}), {.radius = 10, .rotspeed = 2})}),
-            .walls = {wallFromLeft(screenW + 140 - 400, 640), wallFromRight(130, 470), wallFromLeft(380, 300)}};
+            .fish = join({row({150, 790}, {510, 790}, 6), bobbing(school({{582, 790}}), {.radius = 6, .rotspeed = 2}),
+                          school({{531, 715}, {488, 652}, {418, 548}, {373, 482}, {302, 378}, {257, 312}, {187, 208},
+                                  {145, 146}})}),
+            .walls = {wallFromLeft(470, 600), wallFromRight(320, 430), wallFromLeft(240, 260)}};
 }
 
 // A figure four, written without lifting the pen.
@@ -171,17 +170,17 @@ LevelData chicane() {
             .walls = {{{980, upperLedge}}, {{980, lowerLedge}}}};
 }
 
-// Four rolling waves and a breakwater.
+// Four rolling waves, and a breakwater that cuts off the short way between the middle two.
 LevelData waves() {
     const auto wave = [](double y, double phase) {
-        return bobbing(row({80, y}, {560, y}, 6), {.radius = 14, .rot = phase, .rotspeed = 3}, 60);
+        return bobbing(row({145, y}, {565, y}, 6), {.radius = 20, .rot = phase, .rotspeed = 3}, 60);
     };
-    return {.start = {80, 800},
-            .finish = {80, 400},
+    return {.start = {50, 770},
+            .finish = {60, 110},
             .moves = 8,
             .pearlModes = {appearing, moving, circling},
-            .fish = join({wave(90, 0), wave(260, 180), wave(540, 0), wave(690, 180)}),
-            .walls = {wallFromLeft(480, 460)}};
+            .fish = join({wave(100, 0), wave(270, 180), wave(600, 0), wave(770, 180)}),
+            .walls = {wallFromLeft(240, 435)}};
 }
 
 // The feathered serpent: cut across its coils from tail to head.
@@ -231,20 +230,20 @@ LevelData shootingStar() {
                           mirrored(school({{130, 670}}, 0.8))})};
 }
 
-// A pinball table: the second move must launch the hero through the gap at the wall's end.
+// A pinball table: the second move loads the plunger, which must hit the blaster under the wall's end.
 LevelData pinball() {
     CannonEntry plunger =
-        patrolling({330, 620}, 90, {.dir = Direction::right, .accel = 0.3, .maxXspeed = 2, .xMin = 300, .xMax = 420});
+        patrolling({350, 490}, 90, {.dir = Direction::right, .accel = 0.3, .maxXspeed = 2, .xMin = 280, .xMax = 400});
     plunger.rotspeed = 1.2;
-    return {.start = {570, 790},
-            .finish = {470, 100},
+    return {.start = {420, 800},
+            .finish = {540, 335},
             .moves = 2,
             .pearlModes = {circling, appearing, moving, circling},
-            .fish = school({{200, 790}, {65, 240}, {520, 600}}),
-            .cannon = {blaster({400, 790}, 190), blaster({520, 720}, 270), blaster({200, 500}, 90), plunger,
-                       blaster({65, 520}, 270), blaster({65, 90}, 20), blaster({400, 340}, 285)},
-            .jellyfish = {facingRight({0, 730}), facingLeft({screenW, 275}), facingRight({200, 300})},
-            .walls = {{{screenW + 140, 420}}}};
+            .fish = school({{540, 620}, {400, 215}, {400, 325}}),
+            .cannon = {blaster({270, 790}, 200), blaster({310, 620}, 30), blaster({540, 753}, 270), plunger,
+                       blaster({85, 500}, 270), blaster({85, 70}, 12), blaster({260, 325}, 0)},
+            .jellyfish = {facingRight({0, 715}), facingLeft({screenW, 175}), facingRight({0, 285})},
+            .walls = {{{screenW + 140, 400}}}};
 }
 
 // A tent: strike the shields on its crossbar first, and its poles finish them.
@@ -275,9 +274,9 @@ LevelData sailingBoat() {
             .finish = {560, 120},
             .moves = 5,
             .pearlModes = {circling, appearing, appearing},
-            .fish = mirrored(join({row({240, 260}, {100, 540}, 3), row({320, 140}, {320, 500}, 4),
-                                   school({{130, 715}, {220, 760}, {320, 770}})})),
-            .cannon = {blaster({320, 630}, 270)}};
+            .fish = mirrored(join({row({225, 220}, {95, 560}, 3), row({320, 130}, {320, 470}, 3),
+                                   school({{125, 715}, {195, 760}, {278, 775}})})),
+            .cannon = {blaster({320, 620}, 270)}};
 }
 
 // The temple's three floors: every blaster throws the hero off course, and has to be part of the plan.

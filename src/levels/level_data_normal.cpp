@@ -149,28 +149,28 @@ LevelData relay() {
             .walls = {wallFromLeft(470, 530)}};
 }
 
-// One tap climbs the chimney, from jellyfish to jellyfish.
+// One tap climbs the chimney, from jellyfish to jellyfish; the way back is a dive down its middle.
 LevelData chimney() {
-    return {.start = {80, 780},
-            .finish = {560, 790},
+    return {.start = {80, 790},
+            .finish = {320, 800},
             .moves = 3,
             .pearlModes = {circling},
             .movie = "movie2",
-            .fish = school({{380, 615}, {260, 515}, {380, 415}, {500, 215}, {110, 120}}),
-            .jellyfish = {facingLeft({500, 640}), facingRight({140, 540}), facingLeft({500, 440}),
-                          facingRight({140, 340})}};
+            .fish = school({{400, 635}, {240, 530}, {400, 440}, {520, 215}, {320, 100}}, 1.1),
+            .jellyfish = {facingLeft({530, 660}), facingRight({110, 555}), facingLeft({530, 455}),
+                          facingRight({110, 350})}};
 }
 
 // The first blasters lift the hero floor by floor; the first shield, at the top, takes a pass each way.
 LevelData lifts() {
-    return {.start = {100, 780},
-            .finish = {90, 100},
+    return {.start = {100, 785},
+            .finish = {225, 135},
             .moves = 5,
             .pearlModes = {moving, circling},
-            .fish = join({school({{75, 520}, {320, 440}, {320, 280}, {230, 100}}), shielded(school({{440, 100}}))}),
-            .cannon = {blaster({565, 780}, 270), blaster({75, 610}, 270), blaster({565, 440}, 270),
-                       blaster({75, 280}, 315), rotating({320, 60}, 270, 1.2)},
-            .walls = {wallFromLeft(480, 690), wallFromRight(160, 520), wallFromLeft(480, 360), wallFromRight(260, 200)},
+            .fish = join({school({{75, 505}, {320, 440}, {320, 280}, {520, 105}}), shielded(school({{385, 105}}))}),
+            .cannon = {blaster({565, 785}, 270), blaster({75, 615}, 270), blaster({565, 445}, 270),
+                       blaster({75, 285}, 270), rotating({75, 105}, 270, 1.2)},
+            .walls = {wallFromLeft(480, 690), wallFromRight(160, 525), wallFromLeft(480, 360), wallFromRight(160, 195)},
             .worm = {{.startX = -60, .y = 680, .minX = 230, .maxX = 420}}};
 }
 

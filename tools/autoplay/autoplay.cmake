@@ -1,1 +1,1 @@
-inkaroo_library(autoplay autoplay inkaroo_driver)
+inkaroo_library(autoplay autoplay inkaroo_driver inkaroo_solver)

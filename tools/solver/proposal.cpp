@@ -14,7 +14,7 @@ LevelData withSmallerFish(LevelData level, double factor) {
 } // namespace
 
 Plan propose(const LevelData& level, Effort effort, int searches) {
-    constexpr std::array shrinkings{0.5, 0.7, 0.85};
+    constexpr std::array shrinkings{0.5, 0.7, 0.85, 1.0};
     effort.leastWindow = Fairness::leastWindow + 2;
     Plan best;
     double bestShare = -1;
