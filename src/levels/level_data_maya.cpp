@@ -15,14 +15,15 @@ constexpr double lowerLedge = screenH * 0.66 - 100;
 
 // The temple stairs look straight, but each step juts out just far enough to bend the way.
 LevelData templeStairs() {
-    return {.start = {55, 790},
-            .finish = {75, 90},
-            .moves = 5,
-            .pearlModes = {circling},
-            .fish = join({row({150, 790}, {510, 790}, 6), bobbing(school({{582, 790}}), {.radius = 6, .rotspeed = 2}),
-                          school({{531, 715}, {488, 652}, {418, 548}, {373, 482}, {302, 378}, {257, 312}, {187, 208},
-                                  {145, 146}})}),
-            .walls = {wallFromLeft(470, 600), wallFromRight(320, 430), wallFromLeft(240, 260)}};
+    return {
+        .start = {55, 790},
+        .finish = {75, 90},
+        .moves = 5,
+        .pearlModes = {circling},
+        .fish = join(
+            {row({150, 790}, {510, 790}, 6), bobbing(school({{582, 790}}), {.radius = 6, .rotspeed = 2}),
+             school({{531, 715}, {488, 652}, {418, 548}, {373, 482}, {302, 378}, {257, 312}, {187, 208}, {145, 146}})}),
+        .walls = {wallFromLeft(470, 600), wallFromRight(320, 430), wallFromLeft(240, 260)}};
 }
 
 // A figure four, written without lifting the pen.
@@ -158,14 +159,14 @@ LevelData stepFret() {
             .walls = {wallFromLeft(490, 700)}};
 }
 
-// One tap threads the chicane in three bounces.
+// The fish stand in one column, but the walls cut it: one tap has to thread them in three bounces.
 LevelData chicane() {
     return {.start = {570, 75},
-            .finish = {90, 790},
+            .finish = {420, 795},
             .moves = 2,
             .pearlModes = {circling},
-            .fish = school(
-                {{430, 112}, {230, 168}, {230, 268}, {430, 330}, {430, 420}, {230, 482}, {230, 585}, {430, 646}}),
+            .fish = join({row({455, 107}, {385, 127}, 2), row({385, 312}, {455, 333}, 2),
+                          row({455, 410}, {385, 431}, 2), row({385, 620}, {455, 641}, 2)}),
             .jellyfish = {facingRight({0, upperLedge}), facingLeft({screenW, 375}), facingRight({0, lowerLedge})},
             .walls = {{{980, upperLedge}}, {{980, lowerLedge}}}};
 }
@@ -173,7 +174,7 @@ LevelData chicane() {
 // Four rolling waves, and a breakwater that cuts off the short way between the middle two.
 LevelData waves() {
     const auto wave = [](double y, double phase) {
-        return bobbing(row({145, y}, {565, y}, 6), {.radius = 20, .rot = phase, .rotspeed = 3}, 60);
+        return bobbing(row({165, y}, {575, y}, 6), {.radius = 20, .rot = phase, .rotspeed = 3}, 60);
     };
     return {.start = {50, 770},
             .finish = {60, 110},
@@ -211,10 +212,10 @@ LevelData dropShot() {
             .finish = {90, 110},
             .moves = 2,
             .pearlModes = {moving, appearing, circling},
-            .fish = school({{420, 780}, {200, 300}, {390, 220}, {230, 160}}),
+            .fish = school({{420, 780}, {200, 300}, {390, 230}, {230, 100}}),
             .cannon = {patrolling({250, 780}, 225,
                                   {.dir = Direction::right, .accel = 0.4, .maxXspeed = 5, .xMin = 230, .xMax = 520}),
-                       blaster({390, 110}, 90), rotating({560, 290}, 270, -1)},
+                       blaster({390, 110}, 90), rotating({565, 100}, 90, 1)},
             .jellyfish = {facingRight({0, 440})},
             .walls = {wallFromRight(220, 400)}};
 }
@@ -256,16 +257,16 @@ LevelData tent() {
                           shielded(mirrored(school({{203, 470}})))})};
 }
 
-// A chain reaction: any blaster sets it off, but only a bank shot takes the fish along.
+// Any blaster sets the chain off, but only the first passes the fish, and only a bank shot reaches the first.
 LevelData chainReaction() {
-    return {.start = {80, 790},
-            .finish = {540, 80},
+    return {.start = {320, 790},
+            .finish = {90, 775},
             .moves = 1,
             .pearlModes = {moving, moving, circling},
-            .fish = school({{420, 665}}, 1.1),
-            .cannon = {blaster({110, 605}, 342), blaster({340, 375}, 165), blaster({80, 445}, 270),
-                       blaster({80, 290}, 350), blaster({320, 160}, 200), blaster({80, 72}, 0)},
-            .jellyfish = {facingLeft({screenW, 695}), facingLeft({screenW, 450}), facingLeft({screenW, 205})}};
+            .fish = school({{195, 90}}, 1.1),
+            .cannon = {blaster({330, 90}, 180), blaster({65, 90}, 13), blaster({310, 272}, 149),
+                       blaster({130, 380}, 10), blaster({330, 503}, 150), blaster({110, 630}, 8)},
+            .jellyfish = {facingLeft({screenW, 205}), facingLeft({screenW, 450}), facingLeft({screenW, 695})}};
 }
 
 // A sailing boat, whose mast the blaster climbs for free.
@@ -279,18 +280,20 @@ LevelData sailingBoat() {
             .cannon = {blaster({320, 620}, 270)}};
 }
 
-// The temple's three floors: every blaster throws the hero off course, and has to be part of the plan.
+// A frieze of three crosses, one to a floor: which of its two blasters goes first decides where the hero comes out.
 LevelData temple() {
-    return {.start = {320, 790},
-            .finish = {80, 120},
+    const auto cross = [](double floor) {
+        return mirrored(join({bobbing(school({{190, floor - 44}}), {.radius = 8, .rotspeed = 3}),
+                              school({{320, floor - 91}, {480, floor - 149}})}));
+    };
+    return {.start = {320, 805},
+            .finish = {320, 240},
             .moves = 9,
             .pearlModes = {moving, appearing},
-            .fish = join({mirrored(school({{70, 780}, {200, 660}, {70, 560}, {200, 330}, {320, 70}, {320, 560}})),
-                          bobbing(school({{575, 90}, {200, 160}, {440, 160}, {575, 380}, {65, 300}, {320, 390}}),
-                                  {.radius = 10, .rotspeed = 3}, 60)}),
-            .cannon = {blaster({200, 790}, 270), blaster({440, 790}, 270), blaster({65, 660}, 0), blaster({65, 420}, 0),
-                       blaster({575, 230}, 180), blaster({200, 60}, 90)},
-            .walls = {{{2 * screenW - 100, 670}}, wallFromRight(140, 470), wallFromLeft(500, 230)}};
+            .fish = join({cross(800), cross(510), cross(220), school({{585, 380}})}),
+            .cannon = {blaster({70, 800}, 340), blaster({570, 800}, 200), blaster({70, 510}, 340),
+                       blaster({570, 510}, 200), blaster({70, 220}, 340), blaster({570, 220}, 200)},
+            .walls = {wallFromRight(190, 580), {{2 * screenW - 100, 440}}, wallFromLeft(450, 290)}};
 }
 
 // The boss hides among jellyfish that turn a charge aside.
@@ -358,7 +361,7 @@ constexpr Scenery block2{"background10.png", ReflectionEdge::top, "music_maya2"}
 constexpr Scenery block3{"background00.png", ReflectionEdge::top, "music_maya3"};
 
 constexpr LevelRow rows[] = {
-    {templeStairs, block1, Vec2{600, 660}},  // 1
+    {templeStairs, block1, Vec2{514, 791}},  // 1
     {figureFour, block1, Vec2{410, 130}},    // 2
     {bigFish, block1, Vec2{560, 340}},       // 3
     {ledges, block1, Vec2{84, 490}},         // 4
@@ -366,22 +369,22 @@ constexpr LevelRow rows[] = {
     {twinPeaks, block2, Vec2{140, 123}},     // 6
     {hourglass, block2, Vec2{470, 645}},     // 7
     {carousel, block2, Vec2{574, 584}},      // 8
-    {heart, block2, Vec2{50, 340}},          // 9
-    {seesaw, block2, Vec2{520, 250}},        // 10
+    {heart, block2, Vec2{35, 263}},          // 9
+    {seesaw, block2, Vec2{494, 249}},        // 10
     {hexagon, block3, Vec2{575, 190}},       // 11
-    {yoYo, block3, Vec2{480, 240}},          // 12
-    {pyramid, block3, Vec2{80, 630}},        // 13
-    {stepFret, block3, Vec2{575, 790}},      // 14
-    {chicane, block3, Vec2{60, 217}},        // 15
-    {waves, block1, Vec2{80, 690}},          // 16
-    {serpent, block1, Vec2{60, 710}},        // 17
+    {yoYo, block3, Vec2{69, 128}},           // 12
+    {pyramid, block3, Vec2{376, 342}},       // 13
+    {stepFret, block3, Vec2{570, 801}},      // 14
+    {chicane, block3, Vec2{41, 224}},        // 15
+    {waves, block1, Vec2{560, 770}},         // 16
+    {serpent, block1, Vec2{35, 671}},        // 17
     {dropShot, block1, Vec2{250, 780}},      // 18
-    {shootingStar, block1, Vec2{320, 80}},   // 19
-    {pinball, block1, Vec2{400, 790}},       // 20
+    {shootingStar, block1, Vec2{317, 50}},   // 19
+    {pinball, block1, Vec2{270, 790}},       // 20
     {tent, block2, Vec2{560, 470}},          // 21
-    {chainReaction, block2, Vec2{580, 695}}, // 22
-    {sailingBoat, block2, Vec2{60, 700}},    // 23
-    {temple, block2, Vec2{200, 790}},        // 24
+    {chainReaction, block2, Vec2{605, 415}}, // 22
+    {sailingBoat, block2, Vec2{320, 620}},   // 23
+    {temple, block2, Vec2{70, 800}},         // 24
     {jellyBoss, block2.with("music_boss")},  // 25
     {cannonMaze, block1, Vec2{60, 600}},     // 26
 };

@@ -135,18 +135,18 @@ LevelData shootingRange() {
             .gun = {{{130, 590}, 3}, {{320, 520}, 3}, {{510, 590}, 3}}};
 }
 
-// A relay from cannon to cannon, with a bank shot for its middle leg.
+// A relay from cannon to cannon, through the gap and off the jellyfish.
 LevelData relay() {
     return {.start = {90, 770},
-            .finish = {100, 120},
+            .finish = {190, 490},
             .moves = 2,
             .pearlModes = {moving, appearing, circling, circling_exit},
-            .fish = school({{540, 630}, {310, 365}, {215, 200}}, 1.1),
+            .fish = school({{540, 465}, {300, 318}, {220, 95}}, 1.1),
             .cannon = {patrolling({270, 770}, 270,
                                   {.dir = Direction::right, .accel = 0.4, .maxXspeed = 5, .xMin = 260, .xMax = 540}),
-                       rotating({540, 430}, 270, -0.9), rotating({400, 200}, 90, 1.2)},
-            .jellyfish = {facingRight({0, 295})},
-            .walls = {wallFromLeft(470, 530)}};
+                       rotating({540, 365}, 270, -0.9), rotating({420, 200}, 90, 1.2)},
+            .jellyfish = {facingRight({0, 270})},
+            .walls = {wallFromLeft(470, 550)}};
 }
 
 // One tap climbs the chimney, from jellyfish to jellyfish; the way back is a dive down its middle.
@@ -360,31 +360,31 @@ constexpr Scenery block4{"background04.png", ReflectionEdge::bottom, "music_inga
 constexpr Scenery block5{"background05.png", ReflectionEdge::bottom, "music_ingame_5"};
 
 constexpr LevelRow rows[] = {
-    {firstRing, block1},                                      // 1
-    {threeMoves, block1},                                     // 2
-    {thereAndBack, block1},                                   // 3
-    {bankShot, block1, Vec2{500, 740}},                       // 4
-    {keyFirst, block1, Vec2{540, 675}},                       // 5
-    {lightning, block2, Vec2{520, 440}},                      // 6
-    {firstCannons, block2, Vec2{108, 300}},                   // 7
-    {crossedBanks, block2, Vec2{60, 560}},                    // 8
-    {firstBoss, block2.with("music_boss")},                   // 9
-    {shootingRange, block2},                                  // 10
-    {relay, block3, Vec2{270, 770}},                          // 11
-    {chimney, block3, Vec2{600, 575}},                        // 12
-    {lifts, block3},                                          // 13
-    {crossfire, block3},                                      // 14
-    {skittles, block3.with("music_ingame_2"), Vec2{95, 240}}, // 15
-    {secondBoss, block4.with("music_boss")},                  // 16
-    {gallery, block4, Vec2{320, 790}},                        // 17
-    {comb, block4},                                           // 18
-    {kite, block4, Vec2{100, 290}},                           // 19
-    {arsenal, block4, {}, raiseLowGuns},                      // 20
-    {volcano, block5, Vec2{65, 790}},                         // 21
-    {playingCatch, block5},                                   // 22
-    {nineDots, block5, Vec2{245, 60}},                        // 23
-    {contraption, block5, Vec2{326, 798}},                    // 24
-    {lastBoss, block5.with("music_boss")},                    // 25
+    {firstRing, block1},                                       // 1
+    {threeMoves, block1},                                      // 2
+    {thereAndBack, block1},                                    // 3
+    {bankShot, block1, Vec2{490, 735}},                        // 4
+    {keyFirst, block1, Vec2{540, 675}},                        // 5
+    {lightning, block2, Vec2{520, 440}},                       // 6
+    {firstCannons, block2, Vec2{108, 300}},                    // 7
+    {crossedBanks, block2, Vec2{35, 586}},                     // 8
+    {firstBoss, block2.with("music_boss")},                    // 9
+    {shootingRange, block2},                                   // 10
+    {relay, block3, Vec2{274, 769}},                           // 11
+    {chimney, block3, Vec2{605, 622}},                         // 12
+    {lifts, block3},                                           // 13
+    {crossfire, block3},                                       // 14
+    {skittles, block3.with("music_ingame_2"), Vec2{321, 571}}, // 15
+    {secondBoss, block4.with("music_boss")},                   // 16
+    {gallery, block4, Vec2{320, 790}},                         // 17
+    {comb, block4},                                            // 18
+    {kite, block4, Vec2{100, 290}},                            // 19
+    {arsenal, block4, {}, raiseLowGuns},                       // 20
+    {volcano, block5, Vec2{104, 419}},                         // 21
+    {playingCatch, block5},                                    // 22
+    {nineDots, block5, Vec2{245, 60}},                         // 23
+    {contraption, block5, Vec2{326, 798}},                     // 24
+    {lastBoss, block5.with("music_boss")},                     // 25
 };
 
 } // namespace

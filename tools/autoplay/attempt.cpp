@@ -3,7 +3,9 @@
 namespace inkaroo::autoplay {
 
 bool isPlaying(Game& game) {
-    return game.settings.mode == ScreenMode::inGame && game.game_main.playState().mode != PlayMode::tryAgain;
+    const HeroMode hero = game.inko.mode();
+    return game.game_main.playState().mode != PlayMode::tryAgain && hero != HeroMode::waitFinish &&
+           hero != HeroMode::finish;
 }
 
 void awaitTurn(Driver& driver) {

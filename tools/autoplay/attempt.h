@@ -6,7 +6,7 @@
 // The players of one attempt at a level. They only look at the game and tap.
 namespace inkaroo::autoplay {
 
-// Until the chest is reached or the level is lost.
+// In a level whose play has begun: until the chest is reached or the level is lost.
 bool isPlaying(Game& game);
 // Runs until a tap would be acted on at once, or the attempt is over.
 void awaitTurn(Driver& driver);

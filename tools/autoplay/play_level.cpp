@@ -40,9 +40,10 @@ void playAttempt(Driver& driver, const solver::Plan& plan) {
 int playLevel(Driver& driver, Campaign campaign, int level) {
     Game& game = driver.game();
     const auto showsResults = [&] { return game.settings.mode == ScreenMode::showResults; };
+    const auto hasBegun = [&] { return game.settings.mode == ScreenMode::inGame && isPlaying(game); };
     const solver::Plan plan = solver::solutionOf(campaign, level);
     int attempts = 0;
-    while (driver.waitUntil([&] { return isPlaying(game) || showsResults(); })) {
+    while (driver.waitUntil([&] { return hasBegun() || showsResults(); })) {
         if (showsResults()) return attempts;
         if (++attempts > mostAttempts) break;
         playAttempt(driver, plan);

@@ -48,15 +48,18 @@ int windowOf(const Model& model, const Plan& plan, std::size_t step) {
     return frames;
 }
 
+Vec2 comfortable(Vec2 tap) {
+    return {std::clamp(tap.x, comfortableTaps.x, comfortableTaps.right()),
+            std::clamp(tap.y, comfortableTaps.y, comfortableTaps.bottom())};
+}
+
 void nudge(Step& step, Random& random) {
     const double size = random.pick({3, 8, 25, 70});
     const auto shift = [&](double scale) { return std::round(random.between(-size, size) * scale); };
     if (step.frame && (random.oneIn(2) || !step.tap)) *step.frame = std::max(0.0, *step.frame + shift(1));
     if (step.angle) *step.angle += shift(0.25);
     if (step.x) *step.x += shift(1);
-    if (step.tap)
-        step.tap = {std::clamp(step.tap->x + shift(1), comfortableTaps.x, comfortableTaps.right()),
-                    std::clamp(step.tap->y + shift(1), comfortableTaps.y, comfortableTaps.bottom())};
+    if (step.tap) step.tap = comfortable(*step.tap + Vec2{shift(1), shift(1)});
 }
 
 } // namespace
@@ -95,6 +98,8 @@ Plan polish(const LevelData& level, Plan plan, std::optional<Vec2> opening) {
         return sum;
     };
 
+    for (Step& step : plan)
+        if (step.tap) step.tap = comfortable(*step.tap);
     double best = losses(plan, HUGE_VAL);
     for (int round = 0; round < rounds && best > 0 && !plan.empty(); ++round) {
         Plan tried = plan;

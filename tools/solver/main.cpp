@@ -43,7 +43,7 @@ void report(const Request& request, Panel& panel, const std::optional<HintEntry>
     if (request.polish || request.proposals > 0) fmt::print("  plan {}\n", toText(panel.plan));
     if (!request.search && !request.roles) return;
 
-    const auto shortest = findShortestWin(Model{level}, request.effort);
+    const auto shortest = findShortestWin(Model{level}, effort);
     if (shortest)
         fmt::print("  shortest {} {}\n", countMoves(*shortest), toText(*shortest));
     else
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     app.add_option("levels", request.levels, "Only these levels")->default_str("");
     app.add_flag("--polish", request.polish, "Move each solution's touches to where they are safest, and print it");
     app.add_option("--propose", request.proposals, "Look this many times for a new, fair solution, and print it");
-    app.add_flag("--keep-hint", request.keepHint, "Polish and propose only solutions that open with the hint");
+    app.add_flag("--keep-hint", request.keepHint, "Look only at solutions that open with the hint");
     app.add_flag("--search", request.search, "Search for the shortest win");
     app.add_flag("--roles", request.roles, "Say why each wall, key, cannon and jellyfish matters");
     app.add_option("--sheet", request.sheet, "Draw the layouts and their solutions into this SVG file");

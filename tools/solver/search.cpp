@@ -73,7 +73,7 @@ public:
     void tryShots(const Node& node) {
         State waiting = node.state;
         std::vector<State> alike;
-        for (int wait = 1; wait <= longestWait; ++wait) {
+        for (int wait = 1, last = framesToWatch(node.state); wait <= last; ++wait) {
             model.wait(waiting, 1);
             if (waiting.stage != Stage::loaded) continue;
             State state = waiting;
@@ -88,6 +88,13 @@ public:
     Leads leads;
 
 private:
+    // A cannon that only turns has shown all it can after one round.
+    int framesToWatch(const State& state) const {
+        if (state.stage != Stage::loaded || model.movesByItself()) return longestWait;
+        const CannonEntry& cannon = model.level.cannon[state.attachedTo];
+        return cannon.patrol ? longestWait : static_cast<int>(360 / std::abs(*cannon.rotspeed)) + effort.leastWindow;
+    }
+
     void offer(Lead lead, const State& state) {
         if (state.stage == Stage::lost) return;
         lead.stage = state.stage;
