@@ -23,7 +23,7 @@ Chains::Chains(const Context& context, Firework& fireworks, FlyingPearls& reward
 void Chains::onCreate() {
     for (Tooth& tooth : pool) {
         tooth.mc = holders.textHolder->make<Image>("tooth.png", screenCentre);
-        tooth.mc->setScale(1.4);
+        tooth.mc->setScale(chainScale);
         tooth.mc->visible = false;
     }
 }

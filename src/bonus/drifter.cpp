@@ -13,9 +13,9 @@ constexpr double heroRadius = 20;
 
 } // namespace
 
-Drifter::Drifter(const Context& context, const BonusLinks& links, Vec2 at, const Build& build)
-    : GameObject(context), BonusLinks(links), group(holders.fxUnderInkoHolder->make<Group>(at)), drift(build.maxSpeed),
-      rotSpeed(build.rotSpeed), radius(build.radius) {
+Drifter::Drifter(const Context& context, const BonusLinks& links, const Build& build)
+    : GameObject(context), BonusLinks(links), group(holders.fxUnderInkoHolder->make<Group>(build.at)),
+      drift(build.maxSpeed), rotSpeed(build.rotSpeed), radius(build.radius) {
     setDriftTarget(drawWanderPoint(), true);
 }
 
@@ -28,7 +28,7 @@ void Drifter::setDriftTarget(Vec2 target, bool atOnce) {
     drift.setTarget(group->position(), target, atOnce);
 }
 
-bool Drifter::wander() {
+bool Drifter::driftStep() {
     group->rotation += rotSpeed;
     drift.step(*group);
     if (drift.arrived(*group)) setDriftTarget(drawWanderPoint());

@@ -13,18 +13,19 @@ public:
 
 protected:
     struct Build {
+        Vec2 at;
         double radius = 0;
         double maxSpeed = 0;
         double rotSpeed = 0;
     };
 
-    Drifter(const Context& context, const BonusLinks& links, Vec2 at, const Build& build);
+    Drifter(const Context& context, const BonusLinks& links, const Build& build);
     ~Drifter() = default;
 
     Vec2 drawWanderPoint();
     void setDriftTarget(Vec2 target, bool atOnce = false);
     // One frame of wandering. Answers whether the hero hit it.
-    bool wander();
+    bool driftStep();
 
     Drift drift;
     double rotSpeed;

@@ -61,10 +61,8 @@ void FeedScreen::startFeeding() {
     gameHud.hideGameHud();
     sound_engine.playSound("good");
     riseBubble();
-    scope
-        .every(
-            100ms, [this] { sendPearl(); }, fee)
-        .detach();
+    const auto send = [this] { sendPearl(); };
+    scope.every(100ms, send, fee).detach();
     scope.listen(showPearls.fed, [this] { feedVodada(); }).detach();
 }
 

@@ -27,13 +27,13 @@ Vec2 drawStart(Random& random) {
 } // namespace
 
 Gift::Gift(const Context& context, const BonusLinks& links, PayMode mode)
-    : Drifter(context, links, {}, {.radius = 45, .maxSpeed = context.rules.between(6, 10), .rotSpeed = 2}),
+    : Drifter(context, links,
+              {.at = drawStart(context.rules), .radius = 45, .maxSpeed = context.rules.between(6, 10), .rotSpeed = 2}),
       payMode(mode) {
     group->add<Image>("kado.png");
     group->setScale(0.8);
-    group->setPosition(drawStart(rules));
     motion = scope.eachFrame([this] {
-        if (wander()) takeHit();
+        if (driftStep()) takeHit();
     });
 }
 
@@ -51,7 +51,11 @@ void Gift::flyToTop() {
     const bool cruising = drift.cruising();
     drift.step(*group);
     if (cruising && std::abs(drift.speed.x) + std::abs(drift.speed.y) < fullSpeed) drift.speed *= speedGain;
-    if (drift.arrived(*group)) motion = scope.eachFrame([this] { explodeShake(); });
+    if (drift.arrived(*group)) popKado();
+}
+
+void Gift::popKado() {
+    motion = scope.eachFrame([this] { explodeShake(); });
 }
 
 void Gift::explodeShake() {

@@ -15,6 +15,7 @@ public:
 private:
     void takeHit();
     void flyToTop();
+    void popKado();
     void explodeShake();
     void payOut();
 

@@ -50,7 +50,7 @@ void MiniGame::reset() {
     feedScreen.reset();
     if (round) round->onDestroy();
     round.reset();
-    rainbow->scope.cancelAll();
+    rainbow->freeze();
     links.pearlCounter.updateAndShowPearlCounter();
 }
 

@@ -11,6 +11,7 @@ public:
     explicit Rainbow(const Context& context);
 
     void wake();
+    void freeze() { scope.cancelAll(); }
 
 private:
     void cycleColour();

@@ -18,7 +18,8 @@ constexpr Vec2 fallMargin{300, 300};
 } // namespace
 
 Shell::Shell(const Context& context, const BonusLinks& links, Vec2 origin, int number)
-    : Drifter(context, links, origin, {.radius = 50, .maxSpeed = 0.3 * number, .rotSpeed = 2 + 0.2 * (count - number)}),
+    : Drifter(context, links,
+              {.at = origin, .radius = 50, .maxSpeed = 0.3 * number, .rotSpeed = 2 + 0.2 * (count - number)}),
       hitFlash(hit.onAdd(2)) {
     group->add<Image>("angryfish.png", Vec2{11, -7});
     image = group->add<Image>("bonus_shell.png", Vec2{-19, 0});
@@ -30,7 +31,7 @@ Shell::Shell(const Context& context, const BonusLinks& links, Vec2 origin, int n
     const Pose flung{.position = drawWanderPoint(), .scale = 1, .rotation = rules.between(0, 360)};
     motion = scope.tween(group, flung, {300ms}, [this] {
         motion = scope.eachFrame([this] {
-            if (wander()) takeHit();
+            if (driftStep()) takeHit();
         });
     });
 }
@@ -58,7 +59,16 @@ void Shell::breakOpen() {
     image->remove();
     particle_methods.initFall(particleList, at, {1.0 * decoration.integer(-4, 5), decoration.between(-10, -5)});
     hit.initHit(hitFlash, at);
+    fallFish();
 
+    if (decoration.oneIn(5))
+        sound_engine.playSound("bossPunch");
+    else
+        sound_engine.playOneOf("ouch", 8);
+    sound_engine.playOneOf("hit", 2);
+}
+
+void Shell::fallFish() {
     rotSpeed *= decoration.between(1, 4);
     motion = scope.eachFrame([this, fall = Fall{{inko.velocity().x, 0}, kick, fallMargin}]() mutable {
         group->rotation += rotSpeed;
@@ -66,12 +76,6 @@ void Shell::breakOpen() {
         group->remove();
         motion = {};
     });
-
-    if (decoration.oneIn(5))
-        sound_engine.playSound("bossPunch");
-    else
-        sound_engine.playOneOf("ouch", 8);
-    sound_engine.playOneOf("hit", 2);
 }
 
 } // namespace inkaroo

@@ -20,6 +20,7 @@ private:
     void takeHit();
     void shove();
     void breakOpen();
+    void fallFish();
 
     Ref<Image> image;
     ParticleList particleList;

@@ -28,6 +28,7 @@ struct ParticleMethods::FallingPiece {
     Owned<Image> image;
     Fall fall;
     Scope scope;
+    Subscription motion;
 };
 
 ParticleMethods::ParticleMethods(const Context& context) : GameObject(context), falling(engine) {}
@@ -56,11 +57,9 @@ void ParticleMethods::initFall(ParticleList& pieces, Vec2 from, Vec2 maxSpeed) {
         const Vec2 speed{maxSpeed.x * decoration.fraction(), maxSpeed.y * decoration.fraction()};
         FallingPiece& piece = falling.add(engine, std::move(image), speed);
         piece.scope.tween(piece.image, {.rotation = 360 * decoration.integer(1, 3) - 2}, {spinTime}).detach();
-        piece.scope
-            .eachFrame([this, &piece] {
-                if (piece.fall.step(*piece.image)) falling.remove(piece);
-            })
-            .detach();
+        piece.motion = piece.scope.eachFrame([this, &piece] {
+            if (piece.fall.step(*piece.image)) falling.remove(piece);
+        });
     }
 }
 

@@ -4,9 +4,20 @@
 #include "objects/level_objects.h"
 
 namespace inkaroo {
+namespace {
+
+constexpr double wallLength = 650;
+constexpr double doorLength = 134;
+constexpr double thickness = 30;
+
+} // namespace
 
 WallItem::WallItem(LevelObjects& level, const WallEntry& entry, bool hot) : LevelItem(level, entry.at) {
     image->add<Image>(hot ? "wall_hot.png" : "wall.png")->setAnchor(anchor::right);
+}
+
+Rect WallItem::box() const {
+    return {image->x - wallLength, image->y - thickness / 2, wallLength, thickness};
 }
 
 DoorItem::DoorItem(LevelObjects& level, const DoorEntry& entry)
@@ -15,6 +26,10 @@ DoorItem::DoorItem(LevelObjects& level, const DoorEntry& entry)
     const Ref<Image> picture = image->add<Image>("door.png");
     picture->setAnchor(anchor::left);
     picture->pivot += {32, -22};
+}
+
+Rect DoorItem::box() const {
+    return {image->x, image->y - thickness / 2, doorLength, thickness};
 }
 
 void DoorItem::breakDoor() {

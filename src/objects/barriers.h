@@ -11,7 +11,7 @@ class WallItem : public LevelItem {
 public:
     WallItem(LevelObjects& level, const WallEntry& entry, bool hot);
 
-    Rect box() const { return {image->x - 650, image->y - 15, 650, 30}; }
+    Rect box() const;
 };
 
 // A locked piece of a barrier, which a key breaks open. Its position is its left end.
@@ -19,7 +19,7 @@ class DoorItem : public LevelItem {
 public:
     DoorItem(LevelObjects& level, const DoorEntry& entry);
 
-    Rect box() const { return {image->x, image->y - 15, 134, 30}; }
+    Rect box() const;
     // The lock and chains fly on with the hero's speed.
     void breakDoor();
 

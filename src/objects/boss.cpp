@@ -13,6 +13,9 @@ namespace {
 constexpr double kick = -5;
 constexpr double unscaledHalfW = 0.45 * 256;
 constexpr int punchFlashes = 5;
+// On average.
+constexpr int framesPerReversal = 175;
+constexpr int balloonFramesPerReversal = 80;
 
 // Where the hero must be, in degrees from the way the boss faces, for a touch to be a punch.
 constexpr double faceFrom = -48;
@@ -22,7 +25,7 @@ constexpr double punchSpeed = 22;
 constexpr double punchBackSpeed = 17;
 constexpr double punchBackSpin = 5;
 constexpr double homeDistance = 20;
-constexpr Rect inSight{-320, -480, 1280, 1920};
+constexpr Rect inSight = Rect::around(screenCentre, contentSize * 2);
 // Both are divided by the square of the boss's level.
 constexpr double backTime = 600;
 constexpr double backRandomTime = 1200;
@@ -76,7 +79,7 @@ void BossItem::moving() {
     image->setPosition(path.pathPoint(path.degrees));
     path.degrees = withinOneTurn(path.degrees + path.rotationspeed);
     spin(path.rotaccel);
-    if (rules.oneIn(175)) path.maxrot = -path.maxrot;
+    if (rules.oneIn(framesPerReversal)) path.maxrot = -path.maxrot;
 }
 
 void BossItem::checkCollision() {
@@ -122,28 +125,33 @@ void BossItem::flyAway(double angle) {
     mode = Mode::hitted;
     setAnimation(Face::ouch);
     speed = polar(angle, punchSpeed);
-    motion = scope.eachFrame([this, home = image->position()] {
-        image->moveBy(speed);
-        if (inSight.contains(image->position())) return;
-        const int eagerness = path.bossLevel * path.bossLevel;
-        const Ms away{backTime / eagerness + rules.integer(1, static_cast<int>(backRandomTime / eagerness))};
-        motion = scope.after(away, [this, home] { comeBack(home); });
-    });
+    home = image->position();
+    motion = scope.eachFrame([this] { punchedAway(); });
 }
 
-// The path stood still meanwhile, so it goes on from the very point of the punch.
-void BossItem::comeBack(Vec2 home) {
+void BossItem::punchedAway() {
+    image->moveBy(speed);
+    if (inSight.contains(image->position())) return;
+    const int eagerness = path.bossLevel * path.bossLevel;
+    const Ms away{backTime / eagerness + rules.integer(1, static_cast<int>(backRandomTime / eagerness))};
+    motion = scope.after(away, [this] { endPunchedAway(); });
+}
+
+void BossItem::endPunchedAway() {
     pearlHost.startCircling.emit(image->position());
     image->rotation = rules.integer(1, 360);
     speed = polar(getVectorRot(home - image->position()), punchBackSpeed);
     setAnimation(Face::normal);
-    motion = scope.eachFrame([this, home] {
-        image->moveBy(speed);
-        image->rotation += punchBackSpin;
-        if (getDist(home - image->position()) > homeDistance) return;
-        mode = Mode::normal;
-        motion = scope.eachFrame([this] { moving(); });
-    });
+    motion = scope.eachFrame([this] { punchBack(); });
+}
+
+// The path stood still meanwhile, so it goes on from the very point of the punch.
+void BossItem::punchBack() {
+    image->moveBy(speed);
+    image->rotation += punchBackSpin;
+    if (getDist(home - image->position()) > homeDistance) return;
+    mode = Mode::normal;
+    motion = scope.eachFrame([this] { moving(); });
 }
 
 // Beaten, it lets out its air like a balloon.
@@ -162,13 +170,13 @@ void BossItem::mimicBalloon() {
         background_fx.addStandingBubble(image->position() + offset, holders.fxUnderSpritesHolder);
     }
     spin(1);
-    if (rules.oneIn(80)) path.maxrot *= -2;
+    if (rules.oneIn(balloonFramesPerReversal)) path.maxrot *= -2;
     image->setPosition(keptInBalloonArea(image->position() - polar(image->rotation, balloonSpeed)));
 
     image->setScale(std::max(image->xScale * balloonShrink, deflatedScale));
     if (image->xScale > deflatedScale) return;
     mode = Mode::killed;
-    homeOnChest(speed, homingAccel, [this] { sound_engine.playSound(decoration.pick({"applause3", "applause4"})); });
+    toChest(speed, homingAccel, [this] { sound_engine.playSound(decoration.pick({"applause3", "applause4"})); });
 }
 
 } // namespace inkaroo

@@ -30,7 +30,9 @@ private:
     void hitInko(double angle);
     void doInkoPunch(double angle);
     void flyAway(double angle);
-    void comeBack(Vec2 home);
+    void punchedAway();
+    void endPunchedAway();
+    void punchBack();
     void kill();
     void mimicBalloon();
 
@@ -38,6 +40,8 @@ private:
     Ref<Sprite> clip;
     std::vector<HitFlash> hitList;
     Vec2 speed;
+    // Where it was last punched.
+    Vec2 home;
 };
 
 using Boss = Kind<BossItem>;

@@ -8,7 +8,8 @@ namespace {
 constexpr double bulletSpeed = 15;
 constexpr double muzzleDistance = 100;
 constexpr double bulletScale = 1.2;
-constexpr Rect range{-10, -10, 660, 980};
+constexpr double screenBuffer = 10;
+constexpr Rect range{-screenBuffer, -screenBuffer, screenW + 2 * screenBuffer, screenH + 2 * screenBuffer};
 
 } // namespace
 
@@ -16,7 +17,7 @@ BulletItem::BulletItem(LevelObjects& level, Vec2 shooter, double direction)
     : LevelItem(level, shooter + polar(direction, muzzleDistance)), speed(polar(direction, bulletSpeed)) {
     image->add<Image>("bullet.png")->pivot = {12, 3};
     image->rotation = direction;
-    scope.eachFrame([this] { move(); }).detach();
+    motion = scope.eachFrame([this] { move(); });
 }
 
 void BulletItem::move() {

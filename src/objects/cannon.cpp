@@ -67,7 +67,7 @@ void CannonItem::addInko() {
     eye.shut();
     multiplier += entry.speedMultiplierSpeed;
     startPatrol();
-    trigger = scope.onScreenTouch([this](const Touch& touch) {
+    touchScreen = scope.onScreenTouch([this](const Touch& touch) {
         if (touch.lifted()) fire();
         return true;
     });
@@ -79,7 +79,7 @@ void CannonItem::addInko() {
 
 void CannonItem::fire() {
     holdingInko = false;
-    trigger = {};
+    touchScreen = {};
     motion = {};
     objects.resetDepths();
     inko.image->setPosition(image->position());
@@ -89,22 +89,17 @@ void CannonItem::fire() {
     if (--shots > 0)
         recoil();
     else
-        dropOut();
+        fallAway({-inko.velocity(), kick});
     clip->play("spitting");
     sound_engine.playSound("cannon");
+    rumble();
     scatterStars(decoration.integer(2, 6), image->position(), 25, image->parent());
 }
 
 void CannonItem::recoil() {
     clip->x = recoilX;
-    tween = scope.tween(clip, {.x = xOffset}, {1000ms, Ease::easeOutElastic}, [this] { eye.open(); });
+    tween = scope.tween(clip, {.x = xOffset}, {1000ms, Ease::easeOutElastic}, [this] { eye.resetEye(); });
     if (entry.type == CannonType::autoMove) startPatrol();
-}
-
-void CannonItem::dropOut() {
-    motion = scope.eachFrame([this, fall = Fall{-inko.velocity(), kick}]() mutable {
-        if (fall.step(*image)) destroy();
-    });
 }
 
 void CannonItem::onDestroy() {

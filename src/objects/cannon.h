@@ -32,7 +32,6 @@ private:
     void patrolStep();
     void fire();
     void recoil();
-    void dropOut();
 
     int shots;
     Direction dir;
@@ -41,8 +40,7 @@ private:
     Ref<Sprite> clip;
     CannonEye eye;
     Tween tween;
-    Subscription motion;
-    Subscription trigger;
+    Subscription touchScreen;
 };
 
 using Cannon = Kind<CannonItem>;

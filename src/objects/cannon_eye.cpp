@@ -11,10 +11,10 @@ constexpr int restingFrame = 2;
 
 CannonEye::CannonEye(const Context& context, SpriteSetRef set, const Ref<Group>& cannon, const Ref<Node>& watched)
     : GameObject(context), barrel(cannon), hero(watched), eye(barrel->add<Sprite>(std::move(set), socket)) {
-    open();
+    resetEye();
 }
 
-void CannonEye::open() {
+void CannonEye::resetEye() {
     eye->visible = true;
     startWink();
 }
@@ -26,19 +26,19 @@ void CannonEye::shut() {
 
 void CannonEye::startWink() {
     eye->play("wink");
-    winkEnd = scope.listen(eye->events, [this](SpriteEvent) { endWink(); });
+    winkEnd = scope.listen(eye->events, [this](SpriteEvent) { setEyeAnimMode(); });
 }
 
-void CannonEye::endWink() {
+void CannonEye::setEyeAnimMode() {
     winkEnd = {};
     const bool resting = decoration.oneIn(5);
     eye->prepare("all");
     eye->setFrame(resting ? restingFrame : watchingFrame);
-    following = resting ? Subscription{} : scope.eachFrame([this] { follow(); });
+    following = resting ? Subscription{} : scope.eachFrame([this] { eyeMove(); });
     scope.after(Ms{decoration.between(3000, 9000)}, [this] { startWink(); }).detach();
 }
 
-void CannonEye::follow() {
+void CannonEye::eyeMove() {
     // A hero at x 0 sits inside another cannon, out of sight.
     if (hero->x != 0) eye->rotation = getVectorRot(hero->position() - barrel->position()) - barrel->rotation;
 }

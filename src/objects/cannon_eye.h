@@ -10,13 +10,14 @@ class CannonEye : public GameObject {
 public:
     CannonEye(const Context& context, SpriteSetRef set, const Ref<Group>& cannon, const Ref<Node>& watched);
 
-    void open();
+    // Opens with a wink.
+    void resetEye();
     void shut();
 
 private:
     void startWink();
-    void endWink();
-    void follow();
+    void setEyeAnimMode();
+    void eyeMove();
 
     Ref<Group> barrel;
     Ref<Node> hero;

@@ -3,6 +3,7 @@
 #include "actors/chest.h"
 #include "actors/hero.h"
 #include "effects/background_fx.h"
+#include "effects/endless_motion.h"
 #include "effects/toasty.h"
 #include "frame/holders.h"
 #include "objects/level_objects.h"
@@ -32,16 +33,16 @@ FishItem::FishItem(LevelObjects& level, const FishEntry& entry)
       knockFlash(hit.onAdd(decoration.between(1, 2))), bob(entry.bob) {
     image->setScale(scale * decoration.sign(), scale);
     tilt();
-    if (bob) {
-        motion = scope.eachFrame([this, middle = entry.at.y] {
-            image->y = middle + bob->radius * std::sin(bob->rot * PIrot);
-            bob->rot += bob->rotspeed;
-        });
-    }
+    if (bob) motion = scope.eachFrame([this, middle = entry.at.y] { movingUpDown(middle); });
     if (entry.shield)
         wearShield();
     else
         idle();
+}
+
+void FishItem::movingUpDown(double middle) {
+    image->y = middle + bob->radius * std::sin(bob->rot * PIrot);
+    bob->rot += bob->rotspeed;
 }
 
 // The wait is a matter of the rules, because a circling pearl comes out when it ends.
@@ -83,6 +84,7 @@ void FishItem::dropShield(Vec2 maxSpeed) {
 
 void FishItem::knockOut() {
     if (knocked || checkInkoWaitMove) return;
+    rumble();
     scatterStars(decoration.integer(6, 10), image->position(), 50, holders.inkoHolder);
     if (shielded()) {
         dropShield(inko.velocity() * 2);
@@ -119,7 +121,7 @@ void FishItem::leavePlay(Vec2 knock) {
     holders.inkoHolder->insert(image);
 
     if (finish.checkFishHit()) {
-        arcToChest();
+        toChestAtOnce();
         objects.fish.lastKnockedOut.emit();
     } else {
         fall(knock * knockTaken);
@@ -129,13 +131,11 @@ void FishItem::leavePlay(Vec2 knock) {
 
 void FishItem::strobo() {
     clip->setScale(pulseSmall * scale);
-    pulse(true);
+    repeatLegs(scope, clip, [this](int leg) {
+        if (leg % 2 == 0) return Leg{{.scale = pulseLarge * scale}, {250ms, Ease::easeOut}};
+        return Leg{{.scale = pulseSmall * scale}, {250ms, Ease::easeIn}};
+    }).detach();
     if (shielded()) dropShield({decoration.between(-5, 4), -12});
-}
-
-void FishItem::pulse(bool grow) {
-    const Pose size{.scale = (grow ? pulseLarge : pulseSmall) * scale};
-    scope.tween(clip, size, {250ms, grow ? Ease::easeOut : Ease::easeIn}, [this, grow] { pulse(!grow); }).detach();
 }
 
 void Fish::checkShieldList() {

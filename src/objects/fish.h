@@ -25,6 +25,7 @@ public:
 private:
     friend class Fish;
 
+    void movingUpDown(double middle);
     void idle();
     void fidget();
     void tilt();
@@ -33,7 +34,6 @@ private:
     void cryOut();
     void leavePlay(Vec2 knock);
     void strobo();
-    void pulse(bool grow);
 
     Ref<Sprite> clip;
     Owned<Image> shield;

@@ -6,7 +6,6 @@
 #include "effects/firework.h"
 #include "objects/level_objects.h"
 #include "objects/random_point.h"
-#include "platform/platform.h"
 #include "services/sound_engine.h"
 #include "util/library.h"
 
@@ -31,7 +30,7 @@ constexpr const char* innerFishFiles[] = {"robot_realfish1.png", "robot_realfish
 
 Rect rangeOf(const RobotFishEntry& entry) {
     const double top = entry.minY.value_or(0);
-    return {0, top, contentSize.x, entry.maxY.value_or(contentSize.y) - top};
+    return {0, top, screenW, entry.maxY.value_or(screenH) - top};
 }
 
 } // namespace
@@ -45,7 +44,7 @@ RobotFishItem::RobotFishItem(LevelObjects& level, const RobotFishEntry& entry)
     for (const auto* half : {"robot_top.png", "robot_under.png"})
         particle_methods.addParticles(particleList, half, {}, shellScale);
     getNewDir(true);
-    timer = scope.after(startDelay, [this] { motion = scope.eachFrame([this] { move(); }); });
+    motion = scope.after(startDelay, [this] { motion = scope.eachFrame([this] { move(); }); });
 }
 
 void RobotFishItem::getNewDir(bool atOnce) {
@@ -63,7 +62,7 @@ void RobotFishItem::move() {
     if (getDist(inko.image->position() - image->position()) >= halfW + Hero::halfW) return;
     inko.clearBubbleList();
     if (!rules.oneIn(3)) return;
-    if (platform.config.doRumble) platform.system.vibrate();
+    rumble();
     inko.robotHit(drift.speed * pushFactor);
 }
 
@@ -78,25 +77,26 @@ void RobotFishItem::bulletHit(Vec2 bulletSpeed) {
 }
 
 void RobotFishItem::freeFish() {
-    timer = {};
     clip->remove();
     fish->visible = true;
     engine.stage()->insert(image);
 
-    const double direction = rules.sign();
-    image->setScale(-direction * innerFishScale, innerFishScale);
-    motion = scope.eachFrame([this, fishSpeed = direction]() mutable {
-        image->x += fishSpeed;
-        fishSpeed *= fleeingGain;
-        if (image->x < -fleeingMargin || image->x > contentSize.x + fleeingMargin) leaveScreen();
-    });
+    fishSpeed = rules.sign();
+    image->setScale(-fishSpeed * innerFishScale, innerFishScale);
+    motion = scope.eachFrame([this] { fishMove(); });
+}
+
+void RobotFishItem::fishMove() {
+    image->x += fishSpeed;
+    fishSpeed *= fleeingGain;
+    if (image->x < -fleeingMargin || image->x > screenW + fleeingMargin) leaveScreen();
 }
 
 // The last target of the level comes back from above, to open the chest.
 void RobotFishItem::leaveScreen() {
     if (!finish.checkFishHit()) return destroy();
     image->setPosition({finish.image->x, returnY});
-    homeOnChest(drift.speed, homingAccel);
+    toChest(drift.speed, homingAccel);
 }
 
 RobotFishItem& FishRobot::onAdd(const RobotFishEntry& entry) {

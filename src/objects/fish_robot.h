@@ -21,6 +21,7 @@ private:
     void getNewDir(bool atOnce);
     void move();
     void freeFish();
+    void fishMove();
     void leaveScreen();
 
     const Rect range;
@@ -28,7 +29,7 @@ private:
     Ref<Sprite> clip;
     Ref<Image> fish;
     ParticleList particleList;
-    Timer timer;
+    double fishSpeed = 0;
 };
 
 class FishRobot : public Kind<RobotFishItem> {

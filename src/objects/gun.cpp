@@ -23,8 +23,8 @@ constexpr double kick = -6;
 
 GunItem::GunItem(LevelObjects& level, const GunEntry& entry)
     : LevelItem(level, entry.at), home(entry.at), shots(entry.shots),
-      clip(image->add<Sprite>(library.get(SpriteSetName::gun))), fallClip(image->add<Image>("gun_snake.png")),
-      motion(initWaterWobble(scope, image)) {
+      clip(image->add<Sprite>(library.get(SpriteSetName::gun))), fallClip(image->add<Image>("gun_snake.png")) {
+    motion = initWaterWobble(scope, image);
     clip->play("idle");
     clip->setFrame(decoration.integer(1, idleFrames));
     fallClip->visible = false;
@@ -66,10 +66,7 @@ void GunItem::throwEmpty(double direction) {
     image->setPosition(inko.image->position() + polar(direction, mountPoint.x));
     image->rotation = inko.image->rotation;
 
-    Fall fall{.speed = polar(direction, throwSpeed), .yExtraSpeed = kick, .ceiling = -contentSize.y / 2};
-    motion = scope.eachFrame([this, fall]() mutable {
-        if (fall.step(*image)) destroy();
-    });
+    fallAway({.speed = polar(direction, throwSpeed), .yExtraSpeed = kick, .ceiling = -screenHalfH});
 }
 
 void GunItem::onDestroy() {

@@ -30,7 +30,6 @@ private:
     bool taken = false;
     Ref<Sprite> clip;
     Ref<Image> fallClip;
-    Subscription motion;
 };
 
 using Gun = Kind<GunItem>;

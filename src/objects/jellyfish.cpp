@@ -6,6 +6,10 @@
 namespace inkaroo {
 namespace {
 
+// The crown of the bell, which is all that the hero can bump into.
+constexpr double boxOffset = 45;
+constexpr Vec2 boxSize{30, 190};
+
 constexpr int idleFrames = 10;
 // A hit from behind joins the squash at its rebound.
 constexpr int reboundFrame = 3;
@@ -34,8 +38,12 @@ JellyfishItem::JellyfishItem(LevelObjects& level, const JellyfishEntry& entry)
     for (const auto& eye : eyes) eye->rotation = 90;
     decoration.pick(eyes)->setScale(0.8);
 
-    scope.listen(eyes[0]->events, [this](SpriteEvent) { lookAbout(); }).detach();
+    scope.listen(eyes[0]->events, [this](SpriteEvent) { setEyeAnimMode(); }).detach();
     startWink();
+}
+
+Rect JellyfishItem::box() const {
+    return Rect::around(image->position() + Vec2{boxOffset * image->xScale, 0}, boxSize);
 }
 
 void JellyfishItem::hit(double heroXSpeed) {
@@ -45,19 +53,20 @@ void JellyfishItem::hit(double heroXSpeed) {
     showEyes(false);
     squashEnd = scope.listen(clip->events, [this](SpriteEvent) { recover(); });
     sound_engine.playSound("boing");
-    swing = {.rot = rightward ? 0.0 : 180.0, .rotSpeed = firstRotSpeed, .amplitude = firstAmplitude};
-    swinging = scope.eachFrame([this] { bumped(); });
+    rumble();
+    swing = {.rot = rightward ? 0.0 : 180.0, .rotSpeed = firstRotSpeed, .straal = firstAmplitude};
+    motion = scope.eachFrame([this] { bumped(); });
 }
 
 // Each swing is half as wide as the one before, and quicker.
 void JellyfishItem::bumped() {
     swing.rot += swing.rotSpeed;
-    if (swing.rot > 360) swing = {swing.rot - 360, swing.rotSpeed + rotSpeedGain, swing.amplitude / 2};
-    if (swing.amplitude < restAmplitude) {
-        swing.amplitude = 0;
-        swinging = {};
+    if (swing.rot > 360) swing = {swing.rot - 360, swing.rotSpeed + rotSpeedGain, swing.straal / 2};
+    if (swing.straal < restAmplitude) {
+        swing.straal = 0;
+        motion = {};
     }
-    image->x = restX + swing.amplitude * std::sin(swing.rot * PIrot);
+    image->x = restX + swing.straal * std::sin(swing.rot * PIrot);
 }
 
 void JellyfishItem::recover() {
@@ -75,15 +84,22 @@ void JellyfishItem::startWink() {
 }
 
 // Of eleven times, it looks ahead in four, at random in two, and pulls one of its five faces in the others.
-void JellyfishItem::lookAbout() {
+void JellyfishItem::setEyeAnimMode() {
     const int draw = decoration.integer(1, 11);
-    const Gaze gaze =
-        draw <= 6 ? Gaze{decoration.integer(1, eyeFrames), decoration.integer(1, eyeFrames)} : decoration.pick(gazes);
-    for (std::size_t side = 0; side < eyes.size(); ++side) {
-        eyes[side]->prepare(draw <= 4 ? "wink" : "all");
-        if (draw > 4) eyes[side]->setFrame(gaze[side]);
-    }
+    if (draw <= 4)
+        for (const auto& eye : eyes) eye->prepare("wink");
+    else if (draw <= 6)
+        showGaze({decoration.integer(1, eyeFrames), decoration.integer(1, eyeFrames)});
+    else
+        showGaze(decoration.pick(gazes));
     scope.after(Ms{decoration.between(3000, 9000)}, [this] { startWink(); }).detach();
+}
+
+void JellyfishItem::showGaze(Gaze frames) {
+    for (std::size_t side = 0; side < eyes.size(); ++side) {
+        eyes[side]->prepare("all");
+        eyes[side]->setFrame(frames[side]);
+    }
 }
 
 } // namespace inkaroo

@@ -14,7 +14,7 @@ public:
     JellyfishItem(LevelObjects& level, const JellyfishEntry& entry);
 
     // Lies on the side that it faces, and swings with it.
-    Rect box() const { return {image->x + (image->xScale < 0 ? -60 : 30), image->y - 95, 30, 190}; }
+    Rect box() const;
     // Squashes it and swings it, first the way the hero was going.
     void hit(double heroXSpeed);
 
@@ -22,20 +22,21 @@ private:
     struct Swing {
         double rot = 0;
         double rotSpeed = 0;
-        double amplitude = 0;
+        // The amplitude.
+        double straal = 0;
     };
 
     void bumped();
     void recover();
     void showEyes(bool visible);
     void startWink();
-    void lookAbout();
+    void setEyeAnimMode();
+    void showGaze(std::array<int, 2> frames);
 
     const double restX;
     Ref<Sprite> clip;
     std::array<Ref<Sprite>, 2> eyes;
     Swing swing;
-    Subscription swinging;
     Subscription squashEnd;
 };
 

@@ -19,8 +19,9 @@ constexpr double kick = -8;
 } // namespace
 
 KeyItem::KeyItem(LevelObjects& level, const KeyEntry& entry)
-    : LevelItem(level, entry.at), clip(image->add<Sprite>(library.get(SpriteSetName::key))),
-      motion(initWaterWobble(scope, image)) {}
+    : LevelItem(level, entry.at), clip(image->add<Sprite>(library.get(SpriteSetName::key))) {
+    motion = initWaterWobble(scope, image);
+}
 
 void KeyItem::addToInko() {
     motion = {};
@@ -37,9 +38,7 @@ void KeyItem::initFall() {
     image->setPosition(inko.image->position());
     image->rotation = inko.image->rotation;
     scope.tween(image, {.rotation = 720}, {2500ms}).detach();
-    motion = scope.eachFrame([this, fall = Fall{inko.velocity(), kick}]() mutable {
-        if (fall.step(*image)) destroy();
-    });
+    fallAway({inko.velocity(), kick});
     sound_engine.playSound("gateOpen");
 }
 

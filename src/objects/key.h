@@ -22,7 +22,6 @@ private:
     void initFall();
 
     Ref<Sprite> clip;
-    Subscription motion;
 };
 
 class KeyKind : public Kind<KeyItem> {

@@ -19,6 +19,7 @@ class ParticleMethods;
 class PearlCounter;
 class ResultVars;
 class Toasty;
+struct Fall;
 
 // The lower floors that level objects act on.
 struct ObjectLinks {
@@ -50,8 +51,13 @@ protected:
 
     // Stars at random points up to `spread` from the centre on each axis.
     void scatterStars(int count, Vec2 centre, int spread, const Ref<Group>& layer);
+    // Its last motion: it is destroyed when the fall is over.
+    void fallAway(const Fall& fall);
+    void rumble() const;
 
     LevelObjects& objects;
+    // The one step that moves it in every frame, or the wait before its next.
+    TaskHandle motion;
 
 private:
     template <class Item>

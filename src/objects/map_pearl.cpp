@@ -12,7 +12,6 @@
 namespace inkaroo {
 namespace {
 
-constexpr double offScreen = 100;
 constexpr double firstPace = 1.15;
 constexpr double signRise = 150;
 // At scale 1, from the hero's centre and from its head.
@@ -23,17 +22,25 @@ constexpr double headReach = 24;
 
 MapPearl::MapPearl(LevelObjects& level, int counter, const Rect& area, Callback onCaught)
     : PearlItem(level, counter), caught(std::move(onCaught)) {
+    scope.after(30ms, [this] { checkScale(); }).detach();
     timer = scope.after(first() ? 100ms : drawStartDelay(), [this, area] { swim(area); });
+    if (!first()) return;
+
+    sign = holders.fxHolder->make<Image>("catchnew.png");
+    sign->alpha = 0;
+    image->toFront();
 }
 
-// By now the map has given the hero its size there, which the pearl takes too.
+// By now the hero has its size on this map. Later on it may be trying on a hat, or shrinking into a bubble.
+void MapPearl::checkScale() {
+    image->setScale(inko.image->xScale);
+}
+
 void MapPearl::swim(const Rect& area) {
-    const double scale = inko.image->xScale;
-    image->setScale(scale);
     const MovingPearl::Course course{
         .start = {randomPoint(rules, area).x, rules.oneIn(2) ? -offScreen : screenH + offScreen},
         .drawTarget = [&random = rules, area] { return randomPoint(random, area); },
-        .maxSpeed = baseSpeed() * std::min(scale, 1.0),
+        .maxSpeed = baseSpeed() * std::min(image->xScale, 1.0),
         .pace = first() ? firstPace : 1,
     };
     motion.emplace<MovingPearl>(context(), image, course);
@@ -47,7 +54,6 @@ void MapPearl::swim(const Rect& area) {
 }
 
 void MapPearl::sing() {
-    if (!sign) sign = holders.fxHolder->make<Image>("catchnew.png");
     sign->setPosition(image->position());
     sign->ratioScale(0.5, 0.5);
     sign->alpha = 1;

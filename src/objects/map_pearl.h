@@ -15,6 +15,7 @@ public:
 
 private:
     bool first() const { return pearlLevel == 1; }
+    void checkScale();
     void swim(const Rect& area);
     void sing();
     bool touchesHero() const;

@@ -24,10 +24,11 @@ void Pearl::onAdd(int level, const std::vector<PearlMode>& modeList) {
 void Pearl::addMapPearl(const Rect& area) {
     destroy();
     const int counter = loadCounter(database, keys::pearlLevel0);
-    if (comes(counter)) itemList.add<MapPearl>(objects, counter, area, [this] { countMapPearl(); });
+    if (comes(counter)) itemList.add<MapPearl>(objects, counter, area, [this] { catchFirstPearl(); });
 }
 
-void Pearl::countMapPearl() {
+// Every map pearl is counted, and the first one ends the intro too.
+void Pearl::catchFirstPearl() {
     const bool first = database.load(keys::pearlLevel0) == 1;
     database.add(keys::pearlLevel0, 1);
     if (!first) return;

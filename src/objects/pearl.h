@@ -24,7 +24,7 @@ public:
 
 private:
     bool comes(int counter) { return rules.oneIn(std::max(counter, 0) / 2 + 1); }
-    void countMapPearl();
+    void catchFirstPearl();
 
     LevelObjects& objects;
     Timer followUp;

@@ -19,7 +19,6 @@ constexpr double burstY = 150;
 constexpr int burstSparks = 35;
 constexpr double burstRadius = 290;
 
-constexpr double offScreen = 100;
 constexpr double maxTargetShift = 200;
 constexpr double fishOrbit = 80;
 constexpr double chestOrbit = 100;
@@ -89,9 +88,9 @@ void LevelPearl::takeMode(PearlMode mode) {
 
 // Some of its targets lie beyond the sides, so it keeps swimming out of the picture and back.
 void LevelPearl::swim() {
-    const Vec2 start{rules.oneIn(2) ? -offScreen : screenW + offScreen, 1.0 * rules.integer(1, 960)};
+    const Vec2 start{rules.oneIn(2) ? -offScreen : screenW + offScreen, randomPoint(rules, contentArea).y};
     const auto drawTarget = [&random = rules] {
-        const Vec2 onScreen = randomPoint(random, {0, 0, screenW, screenH});
+        const Vec2 onScreen = randomPoint(random, contentArea);
         return onScreen + Vec2{random.between(-maxTargetShift, maxTargetShift), 0};
     };
     motion.emplace<MovingPearl>(context(), image, MovingPearl::Course{start, drawTarget, baseSpeed()});

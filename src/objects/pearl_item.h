@@ -24,6 +24,9 @@ protected:
     // The higher the counter, the quicker the pearl.
     PearlItem(LevelObjects& level, int counter);
 
+    // How far beyond an edge of the screen a swimming pearl starts.
+    static constexpr double offScreen = 100;
+
     double baseSpeed() const { return 2 + pearlLevel; }
     Ms drawStartDelay() { return Ms{rules.between(1000, 4000)}; }
     void destroy();

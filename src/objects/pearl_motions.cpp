@@ -79,12 +79,12 @@ Vec2 AppearingPearl::drawSpot() {
 
 void AppearingPearl::getNewPos() {
     const Vec2 spot = drawSpot();
-    if (std::abs(spot.x - hero->x) > shyDistance || std::abs(spot.y - hero->y) > shyDistance) return showAt(spot);
+    if (std::abs(spot.x - hero->x) > shyDistance || std::abs(spot.y - hero->y) > shyDistance) return setNewPos(spot);
     image->x = parkedX;
     lookLater(1000, 4000);
 }
 
-void AppearingPearl::showAt(Vec2 spot) {
+void AppearingPearl::setNewPos(Vec2 spot) {
     laughOnceIn(16);
     catchable = true;
     image->setPosition(spot);

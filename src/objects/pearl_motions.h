@@ -59,7 +59,7 @@ private:
     void lookLater(double minMs, double maxMs);
     Vec2 drawSpot();
     void getNewPos();
-    void showAt(Vec2 spot);
+    void setNewPos(Vec2 spot);
     void hide();
 
     const int pearlLevel;

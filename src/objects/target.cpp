@@ -15,18 +15,18 @@ constexpr Vec2 fallMargin{300, 300};
 } // namespace
 
 Target::Target(LevelObjects& level, Vec2 at, double kick)
-    : LevelItem(level, at), yExtraSpeed(kick), landingFlash(hit.onAdd(decoration.between(1, 2))) {
+    : LevelItem(level, at), yExtraSpeed(kick), hit2(hit.onAdd(decoration.between(1, 2))) {
     finish.addHitItem();
 }
 
-void Target::arcToChest() {
+void Target::toChestAtOnce() {
     ArcFlight flight{*image, finish.image->position(), decoration.between(-maxArcSpin, maxArcSpin)};
     motion = scope.eachFrame([this, flight]() mutable {
         if (flight.step(*image)) landInChest(flight.speed(), flight.speed().x);
     });
 }
 
-void Target::homeOnChest(Vec2 speed, double accel, Callback landed) {
+void Target::toChest(Vec2 speed, double accel, Callback landed) {
     motion = scope.eachFrame([this, speed, landed, flight = HomingFlight{speed, accel}]() mutable {
         if (!flight.step(*image, finish.image->position())) return;
         landInChest({flight.speed().x, speed.y}, speed.x);
@@ -36,7 +36,7 @@ void Target::homeOnChest(Vec2 speed, double accel, Callback landed) {
 
 // It bounces back against `xSpeed`, level or upward.
 void Target::landInChest(Vec2 impact, double xSpeed) {
-    hit.initHit(landingFlash, finish.image->position());
+    hit.initHit(hit2, finish.image->position());
     finish.checkFishHit(impact);
     const double rise = decoration.between(0, maxBounceAngle);
     fall(polar(xSpeed > 0 ? 180 + rise : 360 - rise, bounceSpeed));
@@ -44,9 +44,7 @@ void Target::landInChest(Vec2 impact, double xSpeed) {
 }
 
 void Target::fall(Vec2 speed) {
-    motion = scope.eachFrame([this, falling = Fall{speed, yExtraSpeed, fallMargin}]() mutable {
-        if (falling.step(*image)) destroy();
-    });
+    fallAway({speed, yExtraSpeed, fallMargin});
 }
 
 void Target::swell() {

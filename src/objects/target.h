@@ -13,21 +13,22 @@ protected:
     Target(LevelObjects& level, Vec2 at, double kick);
     ~Target() = default;
 
-    void arcToChest();
-    void homeOnChest(Vec2 speed, double accel, Callback landed = {});
+    // In an arc, to where the chest is now.
+    void toChestAtOnce();
+    // Sets off with `speed` and homes in.
+    void toChest(Vec2 speed, double accel, Callback landed = {});
     void fall(Vec2 speed);
     // Grows to several times the picture's size, as if it fell toward the viewer.
     void swell();
 
-    // The one step that moves it in every frame.
-    Subscription motion;
     Tween tween;
 
 private:
     void landInChest(Vec2 impact, double xSpeed);
 
     double yExtraSpeed;
-    HitFlash landingFlash;
+    // Flashes at the landing.
+    HitFlash hit2;
 };
 
 } // namespace inkaroo

@@ -47,8 +47,9 @@ void WormItem::checkXPos() {
 }
 
 void WormItem::plet() {
-    if (std::exchange(squashed, true)) return;
+    if (std::exchange(mode, Mode::plet) == Mode::plet) return;
     sound_engine.playSound("splut");
+    rumble();
     clip->prepare("hit");
     motion = {};
     mother = holders.fxHolder->make<Image>("worm_mama.png", motherHidden);

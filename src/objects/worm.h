@@ -17,6 +17,8 @@ public:
     void plet();
 
 private:
+    enum class Mode { normal, plet };
+
     void checkXPos();
     void showMother();
     void shakeMother();
@@ -25,12 +27,11 @@ private:
     WormEntry walk;
     Ref<Sprite> clip;
     double speedMulti = 0;
-    bool squashed = false;
+    Mode mode = Mode::normal;
     Owned<Image> mother;
     bool shakeX = false;
     Timer timer;
     Tween tween;
-    Subscription motion;
 };
 
 using Worm = Kind<WormItem>;

@@ -72,6 +72,33 @@ TEST_F(BonusGame, TooFewPearlsOpenOnePromptThatLeadsToTheShop) {
     EXPECT_EQ(pearls(), 9);
 }
 
+TEST_F(BonusGame, TheCreatureFattensAlikeOnAStretchedScreen) {
+    options.screen = {540, 1200};
+    openFeedScreen(10);
+    const double hungry = driver().find("vodada_spritesheet.png").value().width;
+
+    driver().tap(vodada);
+    double fattest = 0;
+    while (const auto creature = driver().find("vodada_spritesheet.png")) {
+        fattest = creature->width;
+        ASSERT_LT(fattest / hungry, 1.5);
+        ASSERT_LT(game().engine.frame(), 2000);
+        driver().wait();
+    }
+    EXPECT_GT(fattest / hungry, 1.3);
+}
+
+TEST_F(BonusGame, AHiddenChainThatFillsUpIsReplacedOutOfSight) {
+    enterSlot();
+    game().chains.show();
+    game().chains.launcheTooth({320, 130}, 6);
+    game().chains.hide();
+    driver().wait(400);
+
+    EXPECT_EQ(game().chains.teeth(), 1);
+    EXPECT_FALSE(onScreen("chain_spritesheet.png"));
+}
+
 TEST_F(BonusGame, ThePlayLastsThirtySecondsAndEndsLikeAWin) {
     openFeedScreen(10);
     feed();

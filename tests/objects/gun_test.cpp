@@ -28,7 +28,6 @@ TEST_F(Guns, TapsShootForFreeUntilTheGunIsEmpty) {
     EXPECT_EQ(objects().bullet.itemList.size(), 2U);
     EXPECT_EQ(moves(), movesLeft);
 
-    // The empty gun rides along for a moment, and must not be picked up again.
     swimTo({320, 400});
     EXPECT_EQ(heroAt(), (Vec2{320, 400}));
     EXPECT_TRUE(onScreen("gun_snake.png"));
@@ -36,6 +35,33 @@ TEST_F(Guns, TapsShootForFreeUntilTheGunIsEmpty) {
     EXPECT_TRUE(objects().gun.itemList.empty());
     EXPECT_TRUE(objects().bullet.itemList.empty());
     EXPECT_FALSE(onScreen("hud_ammo.png"));
+}
+
+// On the hero its position is (60, 4), which must not be taken for that point of the level.
+TEST_F(Guns, AnEmptyGunIsNotMountedAgainInTheTopLeftCorner) {
+    table.start = {60, 200};
+    table.gun = {{.at = {60, 50}, .shots = 1}};
+    play();
+    swimTo({60, 50});
+    driver().wait(60);
+    ASSERT_EQ(hero().mode(), HeroMode::gun);
+
+    driver().tap({600, 50});
+    swimTo({35, 35});
+    EXPECT_EQ(heroAt(), (Vec2{35, 35}));
+    EXPECT_THAT(driver().takeSounds(), testing::Contains("item_pickup").Times(1));
+}
+
+TEST_F(Guns, ACannonsShotLeavesAnEmptyGunOnTheHero) {
+    table.gun[0].shots = 1;
+    table.cannon = {{.at = {460, 700}, .realrot = 270, .type = CannonType::blaster}};
+    mountGun();
+    const Ref<Group> gun = objects().gun.itemList.front().image;
+
+    driver().tap({600, 700});
+    driver().tap({600, 700});
+    ASSERT_TRUE(driver().waitUntil([&] { return objects().cannon.itemList.front().falling(); }, 10));
+    EXPECT_EQ(gun->parent(), hero().group);
 }
 
 TEST_F(Guns, TheBadgeGoesWithALoadedGun) {

@@ -11,10 +11,14 @@ using testing::Le;
 class MapPearls : public ObjectsFixture {
 protected:
     // Offers the slot's pearl of that number until it comes.
-    void addPearl(int counter) {
+    void offerPearl(int counter) {
         game().database.save(keys::pearlLevel0, counter);
         do objects().pearl.addMapPearl({0, 0, 640, 960});
         while (objects().pearl.itemList.empty());
+    }
+
+    void addPearl(int counter) {
+        offerPearl(counter);
         awaitPearl();
     }
 
@@ -62,6 +66,14 @@ TEST_F(MapPearls, OnlyASwimmingHeroCatchesOneAndAlsoWhileItIsMirrored) {
     driver().wait(400);
     EXPECT_EQ(saved(keys::pearlLevel0), 3);
     EXPECT_THAT(saved(keys::totalPearls), AllOf(Ge(2), Le(5)));
+}
+
+TEST_F(MapPearls, OneKeepsTheSizeThatTheHeroHadWhenTheMapCame) {
+    offerPearl(2);
+    driver().wait(5);
+    hero().image->setScale(2);
+    awaitPearl();
+    EXPECT_EQ(image->yScale, 0.75);
 }
 
 TEST_F(MapPearls, OneCaughtJustBeforeALevelStartsIsPaidAllTheSame) {
