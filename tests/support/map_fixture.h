@@ -41,7 +41,6 @@ protected:
     ScreenMode mode() const { return game().settings.mode; }
     const std::string& music() const { return game().sound_engine.playingMusic(); }
     const std::string& movie() const { return driver().device().movies().file(); }
-    std::string popupText() const { return game().popups.top() ? game().popups.top()->message() : ""; }
     // Only the phones log any.
     std::string analytics() const { return folder.read("analytics.log"); }
 

@@ -22,6 +22,8 @@ protected:
     int moves() const { return game().game_main.playState().moves; }
     bool lost() const { return game().game_main.playState().mode == PlayMode::tryAgain; }
     bool onScreen(std::string_view fileOrText) const { return driver().find(fileOrText).has_value(); }
+    // Empty while there is none.
+    std::string popupText() const { return game().popups.top() ? game().popups.top()->message() : ""; }
 
     bool reaches(HeroMode mode, int mostFrames = 3600) const {
         return driver().waitUntil([&] { return hero().mode() == mode; }, mostFrames);

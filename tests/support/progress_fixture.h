@@ -19,8 +19,6 @@ protected:
     }
 
     int pearls() const { return game().database.load(keys::totalPearls); }
-    // Empty while there is none.
-    std::string popupText() const { return game().popups.top() ? game().popups.top()->message() : ""; }
     std::string awaitNotice() const {
         EXPECT_TRUE(waitForNetwork([this] { return !popupText().empty(); }));
         return popupText();
