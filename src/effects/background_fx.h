@@ -37,13 +37,8 @@ public:
     void showExplosion(Vec2 at, ExplosionStyle style = ExplosionStyle::plain) { explosions.showExplosion(at, style); }
 
     void showBreathBubble(Vec2 at, const BreathOptions& options = {}) { particles.showBreathBubble(at, options); }
-    // That many breath bubbles of mixed sizes, from up to `spread` away on each axis.
     void showBubbleCloud(Vec2 at, int count, double spread, const Ref<Group>& parent) {
-        for (int i = 0; i < count; ++i) {
-            const Vec2 offset{decoration.between(-spread, spread), decoration.between(-spread, spread)};
-            showBreathBubble(at + offset,
-                             {.frame = decoration.integer(1, 2), .size = decoration.between(1, 2), .parent = parent});
-        }
+        particles.showBubbleCloud(at, count, spread, parent);
     }
     void addStandingBubble(Vec2 at, const Ref<Group>& parent, StandingKind kind = StandingKind::bubble) {
         particles.addStandingBubble(at, parent, kind);

@@ -147,6 +147,14 @@ void Particles::showBreathBubble(Vec2 at, const BreathOptions& options) {
                             .scrollFactor = 1 + scale - smallestBreath});
 }
 
+void Particles::showBubbleCloud(Vec2 at, int count, double spread, const Ref<Group>& parent) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset{decoration.between(-spread, spread), decoration.between(-spread, spread)};
+        showBreathBubble(at + offset,
+                         {.frame = bubbleFrame(decoration), .size = decoration.between(1, 2), .parent = parent});
+    }
+}
+
 void Particles::addStandingBubble(Vec2 at, const Ref<Group>& parent, StandingKind kind) {
     FxParticle* const particle = pool.take();
     if (!particle) return;

@@ -26,6 +26,8 @@ public:
     void createParticleList();
 
     void showBreathBubble(Vec2 at, const BreathOptions& options);
+    // That many breath bubbles of mixed sizes, from up to `spread` away on each axis.
+    void showBubbleCloud(Vec2 at, int count, double spread, const Ref<Group>& parent);
     void addStandingBubble(Vec2 at, const Ref<Group>& parent, StandingKind kind);
     void showSparks(Vec2 at, int count, std::optional<int> frame);
     void addFullBubble();

@@ -9,8 +9,8 @@ namespace {
 
 // Puts the foot of the burp on the group's origin.
 constexpr Vec2 clipOffset{-32, -42.24};
-// From a fish's centre to its mouth.
-constexpr double mouthX = -20;
+// From a fish's centre to its tail.
+constexpr double tailX = -20;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void ToxicBurb::doBurb() {
 
     const Ref<Node> fish = decoration.pick(school);
     const double scale = decoration.between(0.8, 1.4) * fish->xScale / fishScale;
-    image->setPosition({fish->x + mouthX * fish->xScale, fish->y});
+    image->setPosition({fish->x + tailX * fish->xScale, fish->y});
     image->setScale(scale, std::abs(scale));
     image->visible = true;
     clip->play("burb");

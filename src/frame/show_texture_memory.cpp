@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 place{screenHalfW, 20};
 constexpr double fontSize = 20;
+// It must show on bright and on dark backdrops.
+constexpr Colour ink{255, 40, 40};
 constexpr Ms interval = 500ms;
 constexpr double megabyte = 1024 * 1024;
 
@@ -19,6 +21,7 @@ constexpr double megabyte = 1024 * 1024;
 void ShowTextureMemory::onCreate(const Ref<Group>& layer, bool on) {
     if (!on) return;
     readout = layer->make<Label>("textures", fontSize, place);
+    readout->tint = ink;
     scope.every(interval, [this] { refresh(); }).detach();
 }
 

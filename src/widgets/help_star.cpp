@@ -18,6 +18,8 @@ constexpr Vec2 balloonLeft{8, 0};
 constexpr Vec2 starPlace{-40, 0};
 constexpr Vec2 mouthPlace{1, 16};
 constexpr double textWidth = 300;
+// The inside of the balloon.
+constexpr Vec2 textRoom{396, 140};
 
 // A hero above this line could be behind the balloon.
 constexpr double heroLine = 170;
@@ -108,10 +110,20 @@ void HelpStar::hide(bool now) {
     slide = scope.tween(image, {.y = hiddenPlace.y}, slideOut, vanish);
 }
 
+void HelpStar::write(const std::string& words, double scale) {
+    const auto& text = fonts.getFont(FontName::helpStar);
+    text->setScale(scale);
+    // A text with too many lines takes the balloon's full width. The credits leave the letters larger.
+    for (const double width : {textWidth, textRoom.x}) {
+        text->setWrapWidth(width / scale);
+        fonts.setText(FontName::helpStar, words);
+        if (text->height() * scale <= textRoom.y) return;
+    }
+}
+
 void HelpStar::say(Ms perCharacter) {
     const auto [words, scale] = *std::exchange(speech, std::nullopt);
-    fonts.getFont(FontName::helpStar)->setWrapWidth(textWidth / scale);
-    fonts.setText(FontName::helpStar, words)->setScale(scale);
+    write(words, scale);
 
     stopTalking();
     voicesLeft = burstSize(decoration);

@@ -36,6 +36,7 @@ private:
     void build();
     void show(double yOffset);
     void hide(bool now);
+    void write(const std::string& words, double scale);
     void say(Ms perCharacter);
     void voiceStep();
     void moveMouth();

@@ -50,15 +50,19 @@ void SwipeGrid::addIcon(GridIcon icon) {
 void SwipeGrid::place(const GridIcon& icon) {
     const Vec2 centre{(icon.gridX + 0.5) * options.iconWidth, (icon.gridY + 0.5) * options.iconHeight};
     const auto cell = iconGroup->add<Group>(centre);
-    cell->add<Image>("icon_bg.png")->setScale(backgroundScale);
     cell->insert(icon.image);
     icon.image->setPosition({});
+
+    const auto bg = iconGroup->add<Image>("icon_bg.png", centre);
+    bg->setScale(backgroundScale);
+    bg->toBack();
 
     // The touch goes on to the grid.
     const auto onTouch = [this, index = icons.size()](const Touch& touch) {
         if (touch.phase == TouchPhase::began) touchedIcon = icons[index];
         return false;
     };
+    scope.onTouch(bg, onTouch).detach();
     scope.onTouch(cell, onTouch).detach();
 }
 

@@ -45,6 +45,14 @@ TEST_F(Slots, AFreshInstallationAndANewSlotHoldTheirDefaults) {
     // clang-format on
 }
 
+TEST_F(Slots, AModeThatMakesNoSenseDoesNotCostTheSlotItsGame) {
+    enterNewSlot();
+    game.database.save(keys::totalPearls, 70);
+    game.database.saveText("gameMode", "pl4y", 1, Protection::plain);
+    game.database_methods.startDataBase();
+    EXPECT_EQ(game.database.load(keys::totalPearls), 70);
+}
+
 TEST_F(Slots, AFirstWinOpensTheLowestLockedLevelAndAForkOpensTwo) {
     enterNewSlot();
     game.database_methods.saveLevel(4, LevelMode::open, normal);

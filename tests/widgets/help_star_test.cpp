@@ -1,3 +1,5 @@
+#include "shop/costumes.h"
+#include "support/game_fixture.h"
 #include "support/loaded_game.h"
 
 namespace inkaroo {
@@ -66,6 +68,33 @@ TEST_F(TalkingStar, TheLatestTextAlwaysWins) {
     run(100);
     EXPECT_EQ(words(), "stay");
     EXPECT_EQ(whole().y, 82);
+}
+
+using HelpBalloon = GameFixture;
+
+TEST_F(HelpBalloon, HoldsTheLongestTextsBeforeAndAfterTheCreditsEnlargeTheLetters) {
+    std::vector<std::pair<std::string, double>> speeches{{"stop fooling around and pop the bubble!", 0.77},
+                                                         {"feed vodada 10 pearls to start minigame!", 0.77},
+                                                         {"hi there! lets tap the circle!", 0.8},
+                                                         {"your brain is ready for level one!", 0.82},
+                                                         {"now go to|the treasure!", 0.85},
+                                                         {"accelerate your brain!!", 0.9}};
+    for (const Costume& upgrade : costumes(CostumeType::upg)) speeches.emplace_back(upgrade.description, 0.7);
+    enterSlot();
+    game().help_star.init("here");
+    driver().wait(slideFrames);
+    const Rect balloon = driver().find("help_balloon.png").value();
+
+    for (const bool afterCredits : {false, true}) {
+        const auto credit = afterCredits ? game().fonts.addCreditFont() : Owned<BitmapText>{};
+        for (const auto& [words, scale] : speeches) {
+            game().help_star.init(words, {.scale = scale});
+            const Rect text = game().fonts.getFont(FontName::helpStar)->contentBounds();
+            // Clear of the tail and the outline.
+            EXPECT_GT(text.x, balloon.x + 30) << words;
+            EXPECT_LT(text.height, balloon.height - 20) << words;
+        }
+    }
 }
 
 } // namespace

@@ -92,6 +92,13 @@ TEST_F(Dialogs, TheBuyPearlsPromptLeadsToTheShopOrCancelsAtOnce) {
     prompt = {};
     run(12);
     EXPECT_THAT(log, ElementsAre("to shop"));
+
+    log.clear();
+    prompt = popups.newBuyPearlsPopup(25, note("a slot that was left"));
+    press(prompt->confirm);
+    game.settings.gameNumber.reset();
+    run(12);
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(Dialogs, ABareCurtainCoversEvenAPopup) {
