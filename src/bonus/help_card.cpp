@@ -1,7 +1,6 @@
 #include "bonus/help_card.h"
 
 #include "frame/holders.h"
-#include "util/ratio_pose.h"
 
 namespace inkaroo {
 namespace {
@@ -28,9 +27,9 @@ void HelpCard::open() {
     helpButton->visible = false;
     help->setPosition({790, 727});
     help->rotation = 120;
-    help->ratioScale(1, 1);
-    const Pose shown = ratioPose(engine, {.x = 380, .scale = 1.3, .rotation = 0});
-    helpTween = scope.tween(help, shown, {700ms, Ease::easeOutElastic});
+    // It stretches with the screen: at its own proportions it would not fit a narrow one.
+    help->setScale(1);
+    helpTween = scope.tween(help, {.x = 380, .scale = 1.3, .rotation = 0}, {700ms, Ease::easeOutElastic});
     closing = scope.after(100ms, [this] { closing = scope.onScreenTouch(onLift([this] { close(); })); });
 }
 

@@ -43,8 +43,11 @@ protected:
 };
 
 TEST_F(BonusGame, TheHelpCardGoesAtAnyTapAndComesBackByItsButton) {
+    options.screen = {540, 1200};
     openFeedScreen(0);
-    EXPECT_NEAR(driver().find("minigame_help.png").value().centre().x, 380, 0.01);
+    const Rect card = driver().find("minigame_help.png").value();
+    EXPECT_NEAR(card.centre().x, 380, 0.01);
+    EXPECT_LE(card.right(), screenW);
     EXPECT_FALSE(onScreen("button_help.png"));
 
     driver().tap({60, 500});
