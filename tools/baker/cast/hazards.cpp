@@ -75,7 +75,8 @@ void drawCannon(cairo_t* cr, Parts& parts, CannonAct act) {
         return Vec2{point.x * acting.length, point.y * std::lerp(acting.belly, acting.neck, ramp(point.x, -8, 36))};
     });
     // The hero is drawn beneath the cannon, and only seems to be inside if the mouth's hole is out of sight.
-    parts.draw(cr, act == CannonAct::holding ? "lip" : "mouth", {.at = {44 * acting.length, 0}, .scale = {1, acting.mouth}});
+    parts.draw(cr, act == CannonAct::holding ? "lip" : "mouth",
+               {.at = {44 * acting.length, 0}, .scale = {1, acting.mouth}});
     parts.draw(cr, act == CannonAct::idle ? "eye-shut" : "eye-squeezed", {.at = {-4, -9}});
     if (act == CannonAct::holding) parts.draw(cr, "cheek", {.at = {12, 6}});
 }
