@@ -19,8 +19,8 @@ void GameFixture::startUp(SoundOutput sound) {
     driver().wait(startUpStages);
 }
 
-void GameFixture::enterSlot(int slot) {
-    startUp();
+void GameFixture::enterSlot(int slot, SoundOutput sound) {
+    startUp(sound);
     game().settings.gameNumber = slot;
     game().database_methods.startDataBase();
     game().database.save(keys::levelSelectMode, LevelSelectMode::normal);

@@ -16,7 +16,7 @@ protected:
     // Starts it and runs its start-up stages.
     void startUp(SoundOutput sound = SoundOutput::none);
     // Starts it and enters that slot, up to its map. The slot is past the move tutorial.
-    void enterSlot(int slot = 1);
+    void enterSlot(int slot = 1, SoundOutput sound = SoundOutput::none);
     // From a map, or from nothing: starts the level, and runs until its HUD comes.
     void startLevel(Campaign campaign, int level);
     // The same for a level of the test's own, which is played as the editor's.

@@ -89,4 +89,23 @@ Posed::~Posed() {
     cairo_restore(cr);
 }
 
+void confine(cairo_t* cr, const Rect& area) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_identity_matrix(cr);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_path_extents(cr, &left, &top, &right, &bottom);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, std::floor(left), std::floor(top), std::ceil(right - left) + 1, std::ceil(bottom - top) + 1);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
+int densityFor(cairo_t* cr) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    return static_cast<int>(1.2 * std::max(getDist({matrix.xx, matrix.yx}), getDist({matrix.xy, matrix.yy}))) + 1;
+}
+
 } // namespace inkaroo::art

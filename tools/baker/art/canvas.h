@@ -45,4 +45,10 @@ private:
     double alpha;
 };
 
+// Clips to the whole pixels about the area. Groups are only as large as the clip, so this makes them cheap.
+void confine(cairo_t* cr, const Rect& area);
+
+// Texels for each unit, so that a texture is a little sharper than the picture it is drawn on.
+int densityFor(cairo_t* cr);
+
 } // namespace inkaroo::art

@@ -19,6 +19,12 @@ Rect Drawing::bounds(const std::string& id) const {
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
+void Drawing::restyle(const std::string& css) {
+    GError* error = nullptr;
+    rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
+    throwOn(error, name);
+}
+
 void Drawing::draw(cairo_t* cr) const {
     GError* error = nullptr;
     rsvg_handle_render_document(handle.get(), cr, &page, &error);

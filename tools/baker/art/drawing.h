@@ -19,6 +19,9 @@ public:
     // What the element covers on the page, strokes included.
     Rect bounds(const std::string& id) const;
 
+    // Applies a CSS style sheet in place of the last one.
+    void restyle(const std::string& css);
+
     void draw(cairo_t* cr) const;
     // Only that element, where it lies on the page.
     void draw(cairo_t* cr, const std::string& id) const;

@@ -3,13 +3,6 @@
 namespace inkaroo::art {
 namespace {
 
-// Texels for each unit, so that a part is a little sharper than the picture it is drawn on.
-int densityFor(cairo_t* cr) {
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    return static_cast<int>(1.2 * std::max(getDist({matrix.xx, matrix.yx}), getDist({matrix.xy, matrix.yy}))) + 1;
-}
-
 Rect withMargin(const Rect& area) {
     return {std::floor(area.x) - 2, std::floor(area.y) - 2, std::ceil(area.width) + 5, std::ceil(area.height) + 5};
 }
@@ -38,6 +31,8 @@ void Parts::draw(cairo_t* cr, const std::string& name, const Pose& pose, const W
 }
 
 void Parts::drawFilled(cairo_t* cr, const std::string& name, const std::function<void()>& paint) {
+    const Posed restore(cr);
+    confine(cr, withMargin(bounds(name)));
     cairo_push_group(cr);
     draw(cr, name);
     cairo_push_group(cr);

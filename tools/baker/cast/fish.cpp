@@ -77,10 +77,7 @@ void drawFace(cairo_t* cr, Parts& parts, const Acting& acting, double facing) {
     parts.draw(cr, acting.mouth, {.scale = evenly(acting.mouthScale)});
 }
 
-} // namespace
-
-void drawFish(cairo_t* cr, Parts& parts, FishAct act, double phase) {
-    const Acting acting = actingAt(act, phase);
+void drawActing(cairo_t* cr, Parts& parts, const Acting& acting, double phase) {
     const double facing = std::clamp(polar(acting.heading).x / polar(restHeading).x, -1.0, 1.0);
     const double sideways = wave(facing / 4);
     const double beat = wave(2 * phase);
@@ -109,6 +106,21 @@ void drawFish(cairo_t* cr, Parts& parts, FishAct act, double phase) {
     for (double side : bothSides)
         if (side * facing <= -0.3) drawFin(acting.heading - side * 75, side);
     drawFace(cr, parts, acting, facing);
+}
+
+} // namespace
+
+void drawFish(cairo_t* cr, Parts& parts, FishAct act, double phase) {
+    drawActing(cr, parts, actingAt(act, phase), phase);
+}
+
+void drawFish(cairo_t* cr, Parts& parts, const Expression& face, double phase) {
+    Acting acting = actingAt(FishAct::open, phase);
+    acting.nearEye = acting.farEye = face.gaze;
+    acting.mouth = face.mouth;
+    acting.mouthScale *= face.mouthScale;
+    acting.frown = face.frown;
+    drawActing(cr, parts, acting, phase);
 }
 
 void drawRobotFish(cairo_t* cr, Parts& parts, double phase) {

@@ -212,17 +212,30 @@ void drawSigns(cairo_t* cr, Parts& parts, sheets::InkoMoment moment) {
     }
 }
 
-} // namespace
-
-void drawInko(cairo_t* cr, Parts& parts, sheets::InkoMoment moment) {
+void drawActing(cairo_t* cr, Parts& parts, sheets::InkoMoment moment, const Acting& acting) {
     const sheets::InkoPose stance = sheets::inkoBodyPose(moment);
-    const Acting acting = actingAt(moment);
     const Posed body(cr, {stance.at, stance.rotation, stance.scale});
     drawLimbs(cr, parts, acting);
     parts.draw(cr, "mantle");
     drawFace(cr, parts, acting, moment);
 
     drawSigns(cr, parts, moment);
+}
+
+} // namespace
+
+void drawInko(cairo_t* cr, Parts& parts, sheets::InkoMoment moment) {
+    drawActing(cr, parts, moment, actingAt(moment));
+}
+
+void drawInko(cairo_t* cr, Parts& parts, sheets::InkoMoment moment, const Expression& face, double drag) {
+    Acting acting = actingAt(moment);
+    acting.gaze = face.gaze;
+    acting.mouth = face.mouth;
+    acting.mouthScale = evenly(face.mouthScale);
+    acting.worry = -face.frown;
+    acting.sway += drag;
+    drawActing(cr, parts, moment, acting);
 }
 
 } // namespace inkaroo::cast

@@ -34,6 +34,15 @@ struct Gaze {
     const char* instead = nullptr;
 };
 
+// A face that a movie puts in place of the act's own.
+struct Expression {
+    Gaze gaze;
+    const char* mouth = nullptr;
+    double mouthScale = 1;
+    // Degrees by which the brows' inner ends drop.
+    double frown = 0;
+};
+
 // An eye from the parts "eye-white", "pupil", "eye-lid", "eye-rim" and "eye-shut". `side` -1 mirrors its expression
 // but neither where it looks nor how it is lit.
 void drawEye(cairo_t* cr, Parts& parts, const Pose& pose, const Gaze& gaze, double side = 1);

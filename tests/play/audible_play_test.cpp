@@ -1,0 +1,47 @@
+#include "support/play_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+class AudiblePlay : public PlayFixture {
+protected:
+    // The peak of the real mixer's output while the hero swims into a fish.
+    float peakOfAKnockOut(bool sound, bool music) {
+        enterSlot(1, SoundOutput::loopback);
+        if (!sound) game().sound_engine.soundOnOff();
+        if (!music) game().sound_engine.musicOnOff();
+        LevelData level = arena();
+        level.fish.push_back({.at = {320, 300}});
+        startLevel(level);
+        // The mixer stands still until somebody listens, so what began on the way here has yet to ring out.
+        driver().device().speaker().listen(Ms{5000});
+
+        driver().tap({320, 280});
+        float peak = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            driver().wait();
+            for (float sample : driver().device().speaker().listen(toMs(1))) peak = std::max(peak, std::abs(sample));
+        }
+        EXPECT_EQ(game().level_objects.fish.itemList.size(), 1u);
+        return peak;
+    }
+};
+
+TEST_F(AudiblePlay, EffectsAreHeardWithoutTheMusic) {
+    EXPECT_GT(peakOfAKnockOut(true, false), 0.05);
+}
+
+TEST_F(AudiblePlay, MusicIsHeardWithoutTheEffects) {
+    EXPECT_GT(peakOfAKnockOut(false, true), 0.05);
+}
+
+TEST_F(AudiblePlay, BothTogetherDoNotClip) {
+    EXPECT_THAT(peakOfAKnockOut(true, true), testing::AllOf(testing::Gt(0.05), testing::Lt(0.95)));
+}
+
+TEST_F(AudiblePlay, IsSilentWithBothSwitchesOff) {
+    EXPECT_LT(peakOfAKnockOut(false, false), 0.001);
+}
+
+} // namespace
+} // namespace inkaroo
