@@ -27,8 +27,8 @@ protected:
     }
 
     static std::string probe(const std::string& stream, const std::string& fields) {
-        const auto text =
-            outputOf<char>("ffprobe -v error -of csv=p=0 -select_streams " + stream + " -show_entries stream=" + fields);
+        const auto text = outputOf<char>("ffprobe -v error -of csv=p=0 -select_streams " + stream +
+                                         " -show_entries stream=" + fields);
         return {text.begin(), text.end()};
     }
 };
@@ -45,11 +45,13 @@ TEST_P(BakedMovie, MovesInEverySecond) {
     constexpr std::size_t area = 64 * 96;
     constexpr int plainChange = 40;
     constexpr int fewestChanged = 25;
-    const auto greys = outputOf<unsigned char>("ffmpeg -nostdin -v error -i", "-vf fps=1,scale=64:96 -pix_fmt gray -f rawvideo -");
+    const auto greys =
+        outputOf<unsigned char>("ffmpeg -nostdin -v error -i", "-vf fps=1,scale=64:96 -pix_fmt gray -f rawvideo -");
     ASSERT_GE(greys.size(), 8 * area);
     for (std::size_t frame = area; frame < greys.size(); frame += area) {
         int changed = 0;
-        for (std::size_t at = frame; at < frame + area; ++at) changed += std::abs(greys[at] - greys[at - area]) > plainChange;
+        for (std::size_t at = frame; at < frame + area; ++at)
+            changed += std::abs(greys[at] - greys[at - area]) > plainChange;
         EXPECT_GE(changed, fewestChanged) << "in second " << frame / area;
     }
 }
