@@ -171,24 +171,24 @@ LevelData lifts() {
             .cannon = {blaster({565, 785}, 270), blaster({75, 615}, 270), blaster({565, 445}, 270),
                        blaster({75, 285}, 270), rotating({75, 105}, 270, 1.2)},
             .walls = {wallFromLeft(480, 690), wallFromRight(160, 525), wallFromLeft(480, 360), wallFromRight(160, 195)},
-            .worm = {{.startX = -60, .y = 680, .minX = 230, .maxX = 420}}};
+            .worm = {{.startX = 240, .y = 680, .minX = 230, .maxX = 420}}};
 }
 
-// Crossfire: the guns lie in the calm band between two shoals.
-LevelData crossfire() {
-    return {.start = {60, 540},
-            .finish = {575, 400},
+// A staircase of guns: the low ones are safe but far from the shoal, the high ones close but within its reach.
+LevelData gunStairs() {
+    return {.start = {70, 790},
+            .finish = {560, 780},
             .moves = 5,
             .pearlModes = {circling_exit},
-            .robotfish = {{.at = offLeft, .maxSpeed = 3, .maxY = 260},
-                          {.at = offRight, .maxSpeed = 3.4, .maxY = 260},
-                          {.at = offLeft, .maxSpeed = 3.8, .maxY = 260},
-                          {.at = offRight, .maxSpeed = 4.2, .maxY = 260},
-                          {.at = offRight, .maxSpeed = 3, .maxY = 260},
-                          {.at = offRight, .maxSpeed = 3.2, .minY = 690},
-                          {.at = offRight, .maxSpeed = 3.6, .minY = 690},
-                          {.at = offRight, .maxSpeed = 4, .minY = 690}},
-            .gun = {{{160, 410}, 3}, {{265, 530}, 3}, {{370, 410}, 3}, {{475, 530}, 3}}};
+            .robotfish = {{.at = offLeft, .maxSpeed = 3, .maxY = 420},
+                          {.at = offRight, .maxSpeed = 3.2, .maxY = 420},
+                          {.at = offLeft, .maxSpeed = 3.4, .maxY = 420},
+                          {.at = offRight, .maxSpeed = 3.6, .maxY = 420},
+                          {.at = offLeft, .maxSpeed = 3.8, .maxY = 360},
+                          {.at = offRight, .maxSpeed = 4, .maxY = 360},
+                          {.at = offLeft, .maxSpeed = 4.3, .maxY = 300},
+                          {.at = offRight, .maxSpeed = 4.6, .maxY = 300}},
+            .gun = {{{180, 660}, 3}, {{300, 580}, 3}, {{420, 500}, 3}, {{540, 420}, 3}}};
 }
 
 // Ten skittles, which no path clears without leaving the triangle.
@@ -256,7 +256,7 @@ LevelData kite() {
                           school({{375, 620}, {450, 660}, {490, 735}}, 0.9)})};
 }
 
-// Four guns under a fast shoal; only one way round them passes both fish.
+// Four guns under a fast shoal, and no move to spare for the fish: the way from gun to gun has to pass them.
 LevelData arsenal() {
     return {.start = {80, 790},
             .finish = {560, 790},
@@ -373,7 +373,7 @@ constexpr LevelRow rows[] = {
     {relay, block3, Vec2{274, 769}},                           // 11
     {chimney, block3, Vec2{605, 622}},                         // 12
     {lifts, block3},                                           // 13
-    {crossfire, block3},                                       // 14
+    {gunStairs, block3},                                       // 14
     {skittles, block3.with("music_ingame_2"), Vec2{321, 571}}, // 15
     {secondBoss, block4.with("music_boss")},                   // 16
     {gallery, block4, Vec2{320, 790}},                         // 17

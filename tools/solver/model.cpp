@@ -1,6 +1,6 @@
 #include "solver/model.h"
 
-#include "solver/journey.h"
+#include "solver/trip.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,18 +51,18 @@ void Model::wait(State& state, int frames) const {
     }
     for (int i = 0; i < frames; ++i) {
         tick(state);
-        if (state.stage == Stage::resting) Journey{*this, state, nullptr}.rest();
+        if (state.stage == Stage::resting) Trip{*this, state, nullptr}.rest();
     }
 }
 
 void Model::swim(State& state, Vec2 tap, Trail* trail) const {
     if (state.stage != Stage::resting || state.moves == 0 || !isInPlayfield(tap)) return;
     if (!level.noMoves) --state.moves;
-    Journey{*this, state, trail}.swimTo(tap);
+    Trip{*this, state, trail}.swimTo(tap);
 }
 
 void Model::fire(State& state, Trail* trail) const {
-    if (state.stage == Stage::loaded) Journey{*this, state, trail}.fire();
+    if (state.stage == Stage::loaded) Trip{*this, state, trail}.fire();
 }
 
 void Model::tick(State& state) const {

@@ -18,7 +18,7 @@ const std::map<int, Plan> normalSolutions{
     {11, {tap(274, 769), fireAtX(563), fireAtAngle(192), fireAtAngle(208), tap(190, 480)}},
     {12, {tap(605, 622), tap(322, 102), tap(297, 820)}},
     {13, {tap(565, 785), tap(75, 615), tap(565, 445), tap(75, 284), fireAtAngle(-1), tap(248, 128)}},
-    {14, {tap(160, 410), tap(265, 530), tap(370, 410), tap(475, 530), tap(575, 400)}},
+    {14, {tap(180, 660), tap(300, 580), tap(420, 500), tap(540, 420), tap(560, 780)}},
     {15, {tap(321, 571), tap(580, 218), tap(140, 239), tap(307, 754)}},
     {17,
      {tap(320, 790), fireAtX(210), fireAtX(330), fireAtX(450), fireAtX(90), fireAtX(570), tap(80, 80), tap(70, 290),
@@ -62,8 +62,8 @@ const std::map<int, Plan> mayaSolutions{
      {tap(70, 800), tap(570, 800), tap(200, 490), tap(570, 510), tap(70, 510), tap(585, 380), tap(570, 220),
       tap(70, 220), tap(320, 230)}},
     {26,
-     {tap(60, 600), fireAtAngle(339), fireAtAngle(29), fireAtAngle(90), fireAtAngle(113), fireAtAngle(241),
-      fireAtAngle(85), fireAtAngle(70), fireAtAngle(165), fireAtAngle(89)}},
+     {tap(60, 600), fireAtAngle(339), fireAtAngle(20), fireAtAngle(281), fireAtAngle(97), fireAtAngle(268),
+      fireAtAngle(156), fireAtAngle(130), fireAtAngle(88), fireAtAngle(287), fireAtAngle(89)}},
 };
 
 } // namespace

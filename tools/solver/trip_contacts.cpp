@@ -1,4 +1,4 @@
-#include "solver/journey.h"
+#include "solver/trip.h"
 
 #include "solver/shapes.h"
 
@@ -42,20 +42,20 @@ double swingOf(Wobble wobble, int frame) {
 
 } // namespace
 
-bool Journey::Probes::reach(Vec2 item, double radius) const {
+bool Trip::Probes::reach(Vec2 item, double radius) const {
     return isWithin(item - head, radius) || isWithin(item - centre, radius + heroHalfW);
 }
 
-bool Journey::Probes::leadInto(const Rect& box) const {
+bool Trip::Probes::leadInto(const Rect& box) const {
     return box.contains(head) || box.contains(centre + forward);
 }
 
-bool Journey::Probes::touch(const Rect& box) const {
+bool Trip::Probes::touch(const Rect& box) const {
     const Vec2 side{forward.y, -forward.x};
     return leadInto(box) || box.contains(centre + side) || box.contains(centre - side);
 }
 
-Mask Journey::armedCannonsWithin(Mask candidates, const auto& isNear) const {
+Mask Trip::armedCannonsWithin(Mask candidates, const auto& isNear) const {
     Mask found = 0;
     forEachIn(candidates, [&](int i) {
         const CannonState& cannon = state.cannons[i];
@@ -65,7 +65,7 @@ Mask Journey::armedCannonsWithin(Mask candidates, const auto& isNear) const {
     return found;
 }
 
-void Journey::rest() {
+void Trip::rest() {
     const auto isNear = [&](Vec2 cannon) { return isWithin(cannon - state.hero, cannonRadius); };
     const Mask catchers = armedCannonsWithin(bit(level.cannon.size()) - 1, isNear);
     if (catchers == 0) return;
@@ -73,7 +73,7 @@ void Journey::rest() {
     run();
 }
 
-void Journey::checkCollisions() {
+void Trip::checkCollisions() {
     const Probes probes{state.hero, state.hero + heading * headDistance, heading * heroHalfW};
     const Mask fishInReach = nearFish;
 
@@ -93,7 +93,7 @@ void Journey::checkCollisions() {
     if (state.stage != Stage::lost) meetJellyfish(probes);
 }
 
-void Journey::meetFish(const Probes& probes, Mask candidates) {
+void Trip::meetFish(const Probes& probes, Mask candidates) {
     if (candidates == 0) return;
     // The first fish's radius serves them all.
     const double radius = radiusOf(level.fish[std::countr_zero(state.fish)]);
@@ -109,7 +109,7 @@ void Journey::meetFish(const Probes& probes, Mask candidates) {
     });
 }
 
-void Journey::meetGuns(const Probes& probes) {
+void Trip::meetGuns(const Probes& probes) {
     forEachIn(state.guns, [&](int i) {
         const Vec2 at = bobbed(level.gun[i].at, waterWobble, state.frame);
         if (!isWithin(at - probes.centre, gunReach)) return;
@@ -120,7 +120,7 @@ void Journey::meetGuns(const Probes& probes) {
     });
 }
 
-void Journey::meetBarriers(const Probes& probes) {
+void Trip::meetBarriers(const Probes& probes) {
     const auto wall = std::ranges::find_if(level.walls, [&](const WallEntry& one) { return probes.touch(boxOf(one)); });
     bool blocked = wall != level.walls.end();
     if (blocked && !target) state.brakes |= bit(wall - level.walls.begin());
@@ -142,7 +142,7 @@ void Journey::meetBarriers(const Probes& probes) {
     if (blocked) halt();
 }
 
-void Journey::meetJellyfish(const Probes& probes) {
+void Trip::meetJellyfish(const Probes& probes) {
     for (std::size_t i = 0; i < level.jellyfish.size(); ++i) {
         if (!probes.leadInto(boxOf(level.jellyfish[i], swingOf(state.wobbles[i], state.frame)))) continue;
         if (bounces++ >= mostBounces) {
@@ -153,7 +153,7 @@ void Journey::meetJellyfish(const Probes& probes) {
         state.hero = probes.head;
         state.attachedTo = State::noCannon;
         target.reset();
-        head({-heading.x, heading.y});
+        head(180 - rotation);
         return;
     }
 }

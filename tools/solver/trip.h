@@ -5,9 +5,9 @@
 namespace inkaroo::solver {
 
 // All that follows from one touch: a move or a shot, with every bounce and blaster on its way.
-class Journey {
+class Trip {
 public:
-    Journey(const Model& rules, State& played, Trail* drawn)
+    Trip(const Model& rules, State& played, Trail* drawn)
         : model(rules), level(rules.level), state(played), trail(drawn) {}
 
     void swimTo(Vec2 tap);
@@ -29,7 +29,7 @@ private:
 
     void run();
     void advance();
-    void head(Vec2 direction);
+    void head(double angle);
     void launch();
     void halt();
 
@@ -46,6 +46,7 @@ private:
     State& state;
     Trail* trail;
 
+    double rotation = 0;
     Vec2 heading;
     std::optional<Vec2> target; // None in a flight.
     double stepsLeft = 0;

@@ -1,4 +1,4 @@
-#include "solver/journey.h"
+#include "solver/trip.h"
 
 #include "solver/shapes.h"
 
@@ -13,22 +13,21 @@ Vec2 keptOnScreen(Vec2 point) {
 
 } // namespace
 
-void Journey::swimTo(Vec2 tap) {
+void Trip::swimTo(Vec2 tap) {
     const Vec2 inside = keptOnScreen(tap);
     target = {std::floor(inside.x + 0.5), std::floor(inside.y + 0.5)};
     const Vec2 way = *target - state.hero;
-    const double length = getDist(way);
-    stepsLeft = length / heroSpeed;
-    head(length > 0 ? way / length : Vec2{1, 0});
+    stepsLeft = getDist(way) / heroSpeed;
+    head(getVectorRot(way));
     run();
 }
 
-void Journey::fire() {
+void Trip::fire() {
     launch();
     run();
 }
 
-void Journey::run() {
+void Trip::run() {
     while (state.stage == Stage::swimming) {
         if (trail) trail->push_back(state.hero);
         model.tick(state);
@@ -39,7 +38,7 @@ void Journey::run() {
     if (state.stage == Stage::resting) rest();
 }
 
-void Journey::advance() {
+void Trip::advance() {
     const Vec2 ahead = state.hero + heading * heroSpeed;
     if (!target) {
         state.hero = keptOnScreen(ahead);
@@ -58,8 +57,10 @@ void Journey::advance() {
     }
 }
 
-void Journey::head(Vec2 direction) {
-    heading = direction;
+// It goes by the angle, as the game does: a bounce can land exactly on the border, where the last bit decides.
+void Trip::head(double angle) {
+    rotation = angle;
+    heading = polar(angle);
     state.stage = Stage::swimming;
     const auto isNearLeg = [&](Vec2 item, double slack) {
         const Vec2 offset = item - state.hero;
@@ -79,21 +80,21 @@ void Journey::head(Vec2 direction) {
         if (level.cannon[i].patrol || isNearLeg(level.cannon[i].at, cannonRadius)) nearCannons |= bit(i);
 }
 
-void Journey::launch() {
+void Trip::launch() {
     CannonState& cannon = state.cannons[state.attachedTo];
     --cannon.shots;
     state.hero = {cannon.aim.x, level.cannon[state.attachedTo].at.y};
     target.reset();
-    head(polar(cannon.aim.angle));
+    head(cannon.aim.angle);
 }
 
-void Journey::halt() {
+void Trip::halt() {
     state.attachedTo = State::noCannon;
     state.dazed = 0;
     state.stage = state.moves > 0 ? Stage::resting : Stage::lost;
 }
 
-void Journey::enterCannon(int index) {
+void Trip::enterCannon(int index) {
     state.stage = Stage::loaded;
     state.attachedTo = index;
     state.dazed = 0;
