@@ -24,7 +24,6 @@ public:
         ParticleMethods& particle_methods;
     };
 
-    // Half the side of the box about `position` in which the hero reaches it.
     static constexpr double halfW = 36;
 
     Chest(const Context& context, const Links& neighbours);
@@ -49,6 +48,8 @@ public:
     void setMode(ChestMode mode);
     // Its place in the level, about which `image` bobs.
     Vec2 position() const { return home; }
+    // Where the hero reaches it.
+    Rect box() const { return Rect::around(home, {2 * halfW, 2 * halfW}); }
     // Appears there, as the prize of the bonus game.
     void popUpAt(Vec2 at);
     void stopFinger();

@@ -9,6 +9,7 @@
 namespace inkaroo {
 namespace {
 
+// How large and how fast the hero is.
 struct Build {
     double scale;
     // In units a frame.

@@ -160,6 +160,7 @@ private:
     void initBounceMove();
     void startFlight(Vec2 step);
     void bounceMove();
+    bool checkBorder();
     void doBubbles();
     void stopShort();
 

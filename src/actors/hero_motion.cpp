@@ -106,11 +106,18 @@ void Hero::startFlight(Vec2 step) {
     motion.running = scope.eachFrame([this] { bounceMove(); });
 }
 
+// Keeps the hero inside the screen, and answers whether it had to.
+bool Hero::checkBorder() {
+    const Vec2 wanted = image->position();
+    image->setPosition(checkEndXY(wanted));
+    return image->position() != wanted;
+}
+
 void Hero::bounceMove() {
-    const Vec2 ahead = image->position() + motion.step;
-    image->setPosition(checkEndXY(ahead));
+    image->moveBy(motion.step);
+    const bool atBorder = checkBorder();
     doBubbles();
-    if (image->position() == ahead) return;
+    if (!atBorder) return;
     if (currentMode != HeroMode::killed) {
         endFlight();
         return;

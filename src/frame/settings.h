@@ -33,8 +33,6 @@ struct Settings {
 
     // Asks the level controller to drop the queued moves and their tap bubbles.
     Signal<> clearBubbleList;
-    // Asks it to stop taking touches, and to stop the collision pass and the hero.
-    Signal<> stopInkoAndLevelSelectScreen;
 };
 
 // The game's page in this platform's store.

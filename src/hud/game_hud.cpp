@@ -28,28 +28,40 @@ GameHud::GameHud(const Context& context, const Links& neighbours) : GameObject(c
 
 void GameHud::addGameHud() {
     movesCount.build();
-    quitIngameButton = addHudButton("quit", "quit", buttonOffset, [this] {
-        quitFunction();
-        sound_engine.playSound("zoomOut");
-    });
-    tipIngameButton = addHudButton("hint", "help", hintX, [this] { links.hintOffer.onHintButton(); });
-    retryIngameButton = addHudButton("retry", "retry", screenW - buttonOffset, [this] { retryWanted.emit(); });
+    quitIngameButton = addHudButton("quit", buttonOffset, [this] { onQuitButton(); });
+    tipIngameButton = addHudButton("help", hintX, [this] { onHintButton(); });
+    retryIngameButton = addHudButton("retry", screenW - buttonOffset, [this] { onRetryButton(); });
     links.protect_bubble.setLevelButtons(quitIngameButton, retryIngameButton);
 
     hintPurchased = holders.hud2Holder->make<Image>("shop_purchased_seal.png", Vec2{hintX, sealY});
     hintPurchased->visible = false;
 }
 
-Owned<Button> GameHud::addHudButton(std::string_view name, std::string_view image, double x, Callback onClick) {
-    const ButtonOptions options{.image = image, .at = {x, parkedY}, .scaleIn = false, .bounce = false};
-    return addButton(context(), options, [this, name, action = std::move(onClick)] {
-        sound_engine.playSound("button");
-        logButton(name);
-        action();
-    });
+Owned<Button> GameHud::addHudButton(std::string_view image, double x, Callback onClick) {
+    // On a tall screen the row has no room for round buttons.
+    const ButtonOptions options{
+        .image = image, .at = {x, parkedY}, .scaleIn = false, .bounce = false, .keepRatio = false};
+    return addButton(context(), options, std::move(onClick));
 }
 
-void GameHud::logButton(std::string_view name) {
+void GameHud::onQuitButton() {
+    quitFunction();
+    acknowledge("quit");
+    sound_engine.playSound("zoomOut");
+}
+
+void GameHud::onHintButton() {
+    acknowledge("hint");
+    links.hintOffer.onHintButton();
+}
+
+void GameHud::onRetryButton() {
+    retryWanted.emit();
+    acknowledge("retry");
+}
+
+void GameHud::acknowledge(std::string_view name) {
+    sound_engine.playSound("button");
     analytics_utils.logEvent(
         fmt::format("{} ingame_level_{}_button_{}", toText(database.campaign()), links.result_vars.currentLevel, name));
 }
@@ -103,7 +115,7 @@ void GameHud::hideGameHud(HudExit exit) {
         button->stop();
         button->listening = false;
         // One that a guard bubble has just swollen would peep over the edge.
-        button->ratioScale(1, 1);
+        button->setScale(1);
         button->y = parkedY;
     }
 }

@@ -52,9 +52,13 @@ public:
     Signal<> retryWanted;
 
 private:
-    Owned<Button> addHudButton(std::string_view name, std::string_view image, double x, Callback onClick);
+    Owned<Button> addHudButton(std::string_view image, double x, Callback onClick);
+    void onQuitButton();
+    void onHintButton();
+    void onRetryButton();
+    // Sounds and logs the press of the button of that name.
+    void acknowledge(std::string_view name);
     void slideIn(Button& button, Ms delay);
-    void logButton(std::string_view name);
     void showHintButton();
 
     Links links;

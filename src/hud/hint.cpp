@@ -7,7 +7,7 @@
 namespace inkaroo {
 
 void Hint::addPointFinger(const HintEntry& entry) {
-    if (!shown()) build();
+    if (!arrow) build();
     sound_engine.playSound("circledrop");
     moveBubble->setPosition(entry.tap);
 

@@ -15,7 +15,6 @@ public:
 
     void addPointFinger(const HintEntry& entry);
     void destroy();
-    bool shown() const { return static_cast<bool>(arrow); }
 
 private:
     void build();

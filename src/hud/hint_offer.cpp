@@ -48,15 +48,18 @@ void HintOffer::dismiss() {
 }
 
 void HintOffer::onHintOfferClick(bool confirmed) {
-    if (confirmed) {
-        analytics_utils.logEvent(eventName("buy"));
-        buyHint();
-        sound_engine.playSound("zoomIn");
-        links.pearlCounter.lowerToHud();
-    } else {
+    if (confirmed)
+        onHintOfferConfirm();
+    else
         putCounterAway();
-    }
     professor.endProf();
+}
+
+void HintOffer::onHintOfferConfirm() {
+    analytics_utils.logEvent(eventName("buy"));
+    buyHint();
+    sound_engine.playSound("zoomIn");
+    links.pearlCounter.lowerToHud();
 }
 
 void HintOffer::buyHint() {

@@ -36,6 +36,7 @@ public:
 
 private:
     void onHintOfferClick(bool confirmed);
+    void onHintOfferConfirm();
     void buyHint();
     void showBoughtHint();
     void putCounterAway();

@@ -22,6 +22,8 @@ namespace {
 // The time to beat, in frames, on a level for which the slot has no record at all.
 constexpr int missingRecord = 9999;
 constexpr int celebrationBubbles = 40;
+// On the board, between the lines of the best score and the best time.
+constexpr double recordsY = -373;
 
 } // namespace
 
@@ -38,10 +40,10 @@ void ResultsScreen::addResultsScreen() {
     group->add<Image>("results_icons.png", Vec2{30, -500});
     group->insert(fonts.getFont(FontName::results));
 
-    const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{146, -373});
+    const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{122, recordsY});
     timeRecordHider->setScale(52, 29);
     timeRecordHider->alpha = 0.5;
-    timeRecordNew = group->add<Image>("results_knock.png", Vec2{-161, -373});
+    timeRecordNew = group->add<Image>("results_knock.png", Vec2{-186, recordsY});
     next = group->add<Image>("button_next.png", Vec2{150, -170});
     retry = group->add<Image>("button_retry.png", Vec2{-90, -170});
 }
@@ -128,9 +130,9 @@ void ResultsScreen::clickRetryHandler() {
 void ResultsScreen::leaveBy(const Signal<>& exit, std::string_view event) {
     if (!group->visible) return;
     closeResults();
+    exit.emit();
     sound_engine.playSound("button");
     logEvent(event);
-    exit.emit();
 }
 
 void ResultsScreen::closeResults() {

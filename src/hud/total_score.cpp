@@ -18,6 +18,8 @@ namespace {
 constexpr int pointsPerPearl = 250;
 constexpr int fastestCount = 5;
 constexpr Vec2 logoAt{105, 22};
+constexpr Vec2 rewardFrom{124, 30};
+constexpr Vec2 rewardTo{596, 34};
 
 } // namespace
 
@@ -102,7 +104,7 @@ void TotalScore::spark() {
 
 void TotalScore::onScoreMilestone() {
     sound_engine.playSound("scorePearl");
-    showPearls.showExplosionPearl({124, 30}, {596, 34}, decoration.between(20, 70));
+    showPearls.showExplosionPearl(rewardFrom, rewardTo, decoration.between(20, 70));
 
     const Ref<Image> sign = holders.textHolder->add<Image>("250+.png", Vec2{140, 30});
     sign->ratioScale(0.1, 0.1);

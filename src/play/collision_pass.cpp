@@ -94,8 +94,7 @@ void CollisionPass::meetCannons(const ProbePoints& probes) {
 void CollisionPass::meetChest(const ProbePoints& probes) {
     Chest& chest = links.finish;
     const bool waiting = links.inko.mode() == HeroMode::waitFinish;
-    const Vec2 corner = chest.position() - Vec2{Chest::halfW, Chest::halfW};
-    const bool reached = probes.touch({corner.x, corner.y, 2 * Chest::halfW, 2 * Chest::halfW});
+    const bool reached = probes.touch(chest.box());
 
     // In a level without targets, no last one will land and burst the lock.
     if (reached && chest.mode() == ChestMode::open && !chest.awaitsTargets()) chest.doOpenChest(links.inko.velocity());

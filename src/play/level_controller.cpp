@@ -26,6 +26,7 @@
 namespace inkaroo {
 namespace {
 
+// In per cent.
 constexpr double openingZoom = 600;
 // Play begins when the view has zoomed out.
 constexpr Ms zoomOutTime = 1200ms;
@@ -49,24 +50,15 @@ void LevelController::onCreate() {
     links.gameHud.addGameHud();
     links.resultsScreen.addResultsScreen();
     connectMoves();
-    connectPlay();
+    connectEndings();
     connectButtons();
 }
 
 void LevelController::connectButtons() {
-    on(links.gameHud.quitWanted, [this] {
-        quitLevel();
-        if (links.mini_game.activated()) links.mini_game.destroy();
-    });
-    on(links.gameHud.retryWanted, [this] { restartLevel(); });
-    on(links.resultsScreen.clickMap, [this] {
-        quitLevel();
-        links.chains.hide();
-    });
-    on(links.resultsScreen.clickAgain, [this] {
-        restartLevel();
-        if (links.mini_game.activated()) links.mini_game.reset();
-    });
+    scope.listen(links.gameHud.quitWanted, [this] { quitFromHud(); }).detach();
+    scope.listen(links.gameHud.retryWanted, [this] { restartLevel(); }).detach();
+    scope.listen(links.resultsScreen.clickMap, [this] { leaveResults(); }).detach();
+    scope.listen(links.resultsScreen.clickAgain, [this] { retryFromResults(); }).detach();
 }
 
 void LevelController::startLevel(int level, bool isRestart) {
@@ -153,6 +145,21 @@ void LevelController::destroyGame() {
     endAttempt();
     links.energyBars.destroyEnergyBars();
     links.level_data.destroyItems();
+}
+
+void LevelController::quitFromHud() {
+    quitLevel();
+    if (links.mini_game.activated()) links.mini_game.destroy();
+}
+
+void LevelController::leaveResults() {
+    quitLevel();
+    links.chains.hide();
+}
+
+void LevelController::retryFromResults() {
+    restartLevel();
+    if (links.mini_game.activated()) links.mini_game.reset();
 }
 
 // Pearls that were won in this try and not counted yet are lost with it.

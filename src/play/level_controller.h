@@ -89,13 +89,8 @@ public:
     Signal<Vec2> mapHeroSettled;
 
 private:
-    template <class... Args, class Handler>
-    void on(Signal<Args...>& signal, Handler handler) {
-        scope.listen(signal, std::move(handler)).detach();
-    }
-
     void connectMoves();
-    void connectPlay();
+    void connectEndings();
     void connectButtons();
 
     void buildLevel(bool isRestart);
@@ -104,9 +99,14 @@ private:
     void beginPlay();
     bool isLevel(Campaign campaign, int level) const;
     bool claimMovie(const std::string& key);
+    void quitFromHud();
+    void leaveResults();
+    void retryFromResults();
     void abandonLevel();
     void endAttempt();
 
+    void onMoveQueued(Vec2 target);
+    void onMoveStarted(Vec2 target);
     bool nextMove(HeroType type) override;
     bool nextMoveGameplay();
     void nextMoveRoboCollision();
@@ -115,6 +115,8 @@ private:
     void onOutOfMoves();
     void onKilledByBoss();
     void loseLevel();
+    void onLastFishKnockedOut();
+    void waitOnChest();
     void closeDownPlay();
     void finishLevel();
     void finishBonusGame();

@@ -22,18 +22,12 @@ constexpr Ms resultsDelay = 1500ms;
 
 } // namespace
 
-void LevelController::connectPlay() {
-    on(links.inko.settledInLevel, [this] { pass.checkCollisions(); });
-    on(links.inko.killedByBoss, [this] { onKilledByBoss(); });
-    on(pass.outOfMoves, [this] { onOutOfMoves(); });
-    on(pass.enteredChest, [this] { finishLevel(); });
-    on(pass.reachedChestEarly, [this] {
-        links.inko.setMode(HeroMode::waitFinish);
-        closeDownPlay();
-    });
-    on(links.objects.fish.lastKnockedOut, [this] {
-        if (isLevel(Campaign::normal, 1)) basicsFishBeaten.emit();
-    });
+void LevelController::connectEndings() {
+    scope.listen(links.inko.killedByBoss, [this] { onKilledByBoss(); }).detach();
+    scope.listen(pass.outOfMoves, [this] { onOutOfMoves(); }).detach();
+    scope.listen(links.objects.fish.lastKnockedOut, [this] { onLastFishKnockedOut(); }).detach();
+    scope.listen(pass.reachedChestEarly, [this] { waitOnChest(); }).detach();
+    scope.listen(pass.enteredChest, [this] { finishLevel(); }).detach();
 }
 
 void LevelController::onOutOfMoves() {
@@ -61,6 +55,15 @@ void LevelController::loseLevel() {
     timerId = attempt.after(restartDelay, [this] { restartLevel(); });
 }
 
+void LevelController::onLastFishKnockedOut() {
+    if (isLevel(Campaign::normal, 1)) basicsFishBeaten.emit();
+}
+
+void LevelController::waitOnChest() {
+    links.inko.setMode(HeroMode::waitFinish);
+    closeDownPlay();
+}
+
 // The level is won from the moment the hero reaches the chest, even if it has to wait there.
 void LevelController::closeDownPlay() {
     links.gameHud.hideGameHud();
@@ -85,6 +88,7 @@ void LevelController::finishBonusGame() {
     const double heading = hero->rotation;
     links.finish.popUpAt(hero->position());
     finishLevel();
+    // The dance has set it upright; it swings there instead.
     attempt.tweenFrom(hero, {.rotation = heading}, {1500ms, Ease::easeOutElastic}).detach();
     attempt.after(1000ms, [this] { links.finish.doOpenChest({}); }).detach();
 }

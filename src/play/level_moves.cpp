@@ -16,19 +16,23 @@ constexpr int countingLesson = 2;
 } // namespace
 
 void LevelController::connectMoves() {
-    on(settings.clearBubbleList, [this] { clearBubbleList(); });
-    on(settings.stopInkoAndLevelSelectScreen, [this] { stopInkoAndLevelSelectScreen(); });
-    on(links.inko.rammed, [this] { nextMoveRoboCollision(); });
-    on(input.mapTouchBegan, [this] { mapTouchBegan.emit(); });
-    on(moveQueue.moveQueued, [this](Vec2 target) {
-        if (settings.mode == ScreenMode::showSelectScreen) mapTapQueued.emit(target);
-    });
-    on(moveQueue.moveStarted, [this](Vec2 target) {
-        // A hint is for the first move only.
-        links.hint.destroy();
-        links.gameHud.hideHintButton();
-        if (settings.mode == ScreenMode::showSelectScreen) mapMoveStarted.emit(target);
-    });
+    scope.listen(settings.clearBubbleList, [this] { clearBubbleList(); }).detach();
+    scope.listen(links.inko.settledInLevel, [this] { pass.checkCollisions(); }).detach();
+    scope.listen(links.inko.rammed, [this] { nextMoveRoboCollision(); }).detach();
+    scope.listen(input.mapTouchBegan, [this] { mapTouchBegan.emit(); }).detach();
+    scope.listen(moveQueue.moveQueued, [this](Vec2 target) { onMoveQueued(target); }).detach();
+    scope.listen(moveQueue.moveStarted, [this](Vec2 target) { onMoveStarted(target); }).detach();
+}
+
+void LevelController::onMoveQueued(Vec2 target) {
+    if (settings.mode == ScreenMode::showSelectScreen) mapTapQueued.emit(target);
+}
+
+void LevelController::onMoveStarted(Vec2 target) {
+    // A hint is for the first move only.
+    links.hint.destroy();
+    links.gameHud.hideHintButton();
+    if (settings.mode == ScreenMode::showSelectScreen) mapMoveStarted.emit(target);
 }
 
 bool LevelController::nextMove(HeroType type) {

@@ -55,17 +55,19 @@ bool TapInput::onPlayTouch(const Touch& touch) {
 }
 
 void TapInput::release(Vec2 target) {
-    PlayState& state = links.state;
     if (HeldGun* gun = links.inko.heldGun()) {
         gun->shoot(target);
-        state.mode = PlayMode::waitMove;
-        return;
+        links.state.mode = PlayMode::waitMove;
+    } else if (links.state.canMove()) {
+        aimAt(target);
+        spendMove(target);
     }
-    if (!state.canMove()) return;
-    aimAt(target);
-    if (!state.noMoves) {
+}
+
+void TapInput::spendMove(Vec2 target) {
+    if (!links.state.noMoves) {
         links.movesCount.doFlash();
-        links.movesCount.setMoves(--state.moves);
+        links.movesCount.setMoves(--links.state.moves);
     }
     links.moveQueue.queueMove(toWorld(target));
 }

@@ -39,6 +39,7 @@ private:
     bool onPlayTouch(const Touch& touch);
     bool onMapTouch(const Touch& touch);
     void release(Vec2 target);
+    void spendMove(Vec2 target);
     void aimAt(Vec2 point, bool startTurn = false);
     Vec2 toWorld(Vec2 point) const;
 

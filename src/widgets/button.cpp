@@ -2,20 +2,15 @@
 
 #include "frame/holders.h"
 #include "services/game_object.h"
-#include "util/ratio_pose.h"
 
 namespace inkaroo {
 
 Button::Button(Engine& owner, const ButtonOptions& options, Callback action)
     : Image(owner, "button_" + std::string{options.image} + ".png", options.at), onClick(std::move(action)),
-      bounce(options.bounce), swallow(options.swallow) {
+      bounce(options.bounce), swallow(options.swallow), baseXScale(options.keepRatio ? owner.contentScaleX() : 1) {
     rotation = options.rotation;
-    retainRatio();
+    xScale = baseXScale;
     touchHandlers.connect([this](const Touch& touch) { return click(touch); }).detach();
-}
-
-Pose Button::sized(double factor) const {
-    return ratioPose(engine, {.scale = factor});
 }
 
 void Button::tweenTo(const Pose& to, const Timing& timing, Callback done) {
@@ -24,7 +19,7 @@ void Button::tweenTo(const Pose& to, const Timing& timing, Callback done) {
 }
 
 void Button::springFrom(double factor, Ms time, Ms delay) {
-    ratioScale(factor, factor);
+    sized(factor).applyTo(*this);
     tweenTo(sized(1), {time, Ease::easeOutElastic, delay});
 }
 
@@ -35,7 +30,7 @@ void Button::popButton() {
 void Button::nudge(double restY) {
     tween = {};
     y = restY;
-    ratioScale(1.4, 1.4);
+    sized(1.4).applyTo(*this);
     tweenBounce = scope.tween(Ref<Node>{shared_from_this()}, sized(1), {2000ms, Ease::easeInOut, 2000ms});
 }
 

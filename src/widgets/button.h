@@ -18,6 +18,8 @@ struct ButtonOptions {
     Ms time = 4000ms;
     // Takes every phase of a touch, not only the end.
     bool swallow = false;
+    // Keeps its proportions on a stretched screen.
+    bool keepRatio = true;
 };
 
 // A picture that acts when a touch ends on it. Its own action may remove it.
@@ -25,8 +27,8 @@ class Button : public Image {
 public:
     Button(Engine& owner, const ButtonOptions& options, Callback action);
 
-    // That multiple of its normal size, which keeps its proportions on a stretched screen.
-    Pose sized(double factor) const;
+    // That multiple of its normal size.
+    Pose sized(double factor) const { return {.xScale = factor * baseXScale, .yScale = factor}; }
     // Cancels `tween` and runs this one in its place.
     void tweenTo(const Pose& to, const Timing& timing, Callback done = {});
     // Jumps to that multiple of its size and springs back.
@@ -47,6 +49,7 @@ private:
     Callback onClick;
     bool bounce;
     bool swallow;
+    double baseXScale;
     Scope scope{engine};
     Tween tweenBounce;
 };

@@ -80,6 +80,17 @@ TEST_F(Hud, AGuardBubbleTakesTheFirstTapAndFormsAgain) {
     EXPECT_EQ(moves(), 3);
 }
 
+TEST_F(Hud, OnATallScreenTheButtonsStayApartAndUnderTheirBubbles) {
+    options.screen = Vec2{540, 1200};
+    enterWith(0);
+    const auto bounds = [this](std::string_view file) { return driver().find(file).value(); };
+    EXPECT_FALSE(bounds("button_quit.png").overlaps(bounds("button_help.png")));
+
+    const Rect retry = bounds("button_retry.png");
+    driver().tap({retry.x + 1, retry.centre().y});
+    EXPECT_TRUE(onScreen("click_again_retry.png"));
+}
+
 TEST_F(Hud, TheBossFallsToTheFifthPunchAndTheButtonsGo) {
     enterWith(0, 9);
     EnergyBars& bars = game().energyBars;

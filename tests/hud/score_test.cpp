@@ -55,6 +55,15 @@ TEST_F(Rewards, ThePoolHoldsTwentyPearlsAndNeverCountsAPayment) {
     EXPECT_EQ(pearls(), 19);
 }
 
+TEST_F(Rewards, TheCountersBackReachesPastItsFirstDigit) {
+    for (const int count : {1, 88, 1000}) {
+        game().database.save(keys::totalPearls, count);
+        game().pearlCounter.updateAndShowPearlCounter();
+        driver().wait(90);
+        EXPECT_LT(driver().find("black_pixel.png").value().x, driver().find(std::to_string(count)).value().x) << count;
+    }
+}
+
 TEST_F(Rewards, TheCounterWaitsForTheFirstPearlAndComesBackAfterASlotChange) {
     PearlCounter& counter = game().pearlCounter;
     const auto seen = [this] {

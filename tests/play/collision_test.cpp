@@ -121,16 +121,18 @@ TEST_F(Collisions, OnePassEntersOneCannonAndNeverTheOneThatJustFired) {
     LevelData level = arena();
     level.cannon = {blaster({320, 300}, 0), blaster({345, 300}, 0), {.at = {405, 300}, .rotspeed = 1}};
     startLevel(level);
-    int entries = 0;
-    const Subscription counting = hero().cannonEvent.connect([&](Passage way) { entries += way == Passage::enter; });
+    std::vector<const Attachment*> entered;
+    const Subscription watching = hero().cannonEvent.connect([&](Passage way) {
+        if (way == Passage::enter) entered.push_back(hero().attachedToObject());
+    });
     driver().tap({330, 300});
-    int mostInOneFrame = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        entries = 0;
+        const std::size_t before = entered.size();
         driver().wait();
-        mostInOneFrame = std::max(mostInOneFrame, entries);
+        EXPECT_LE(entered.size(), before + 1);
     }
-    EXPECT_EQ(mostInOneFrame, 1);
+    EXPECT_GE(entered.size(), 2);
+    EXPECT_EQ(std::ranges::adjacent_find(entered), entered.end());
 }
 
 TEST_F(Collisions, AGunReachedWithTheLastMoveLosesTheLevel) {

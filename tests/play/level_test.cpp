@@ -133,7 +133,9 @@ TEST_F(Level, ATapCannotUndoTheBossesVictory) {
         ASSERT_TRUE(reaches(HeroMode::waitMove));
         driver().wait(60);
     }
-    swimTo({320, 400});
+    // The last hit finds it at rest, when a tap would start a move at once.
+    hero().image->setPosition({320, 450});
+    driver().wait(15);
     ASSERT_EQ(hero().mode(), HeroMode::killed);
     driver().tap({100, 700});
     ASSERT_TRUE(reaches(HeroMode::cry, 60));

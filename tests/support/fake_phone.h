@@ -30,6 +30,7 @@ public:
     std::vector<std::string> printed;
     std::string analyticsKey;
     std::vector<std::string> events;
+    std::vector<std::pair<std::string, int>> scores;
     StoreService::Listener storeListener;
     // The ids of the transactions.
     std::vector<std::string> finished;
@@ -80,7 +81,7 @@ private:
     void purchase(const std::vector<std::string>&) override {}
     void finish(const Transaction& transaction) override { finished.push_back(transaction.id); }
     void signIn(const std::string&) override {}
-    void submitScore(const std::string&, int) override {}
+    void submitScore(const std::string& category, int score) override { scores.emplace_back(category, score); }
     void showLeaderboards(const std::string&) override {}
     void login(const std::string&, const std::vector<std::string>&, SocialNetwork::Listener) override {}
     void post(const std::string&, const std::string&) override {}
