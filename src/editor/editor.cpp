@@ -66,8 +66,8 @@ void Editor::destroy() {
 
 void Editor::place(Piece& piece, Vec2 at) {
     piece.inField = at != piece.kind.traySlot;
-    Pose{.position = at, .scale = piece.inField ? piece.kind.playfieldScale : piece.kind.iconScale}.applyTo(
-        *piece.image);
+    piece.image->setPosition(at);
+    piece.image->setScale(piece.inField ? piece.kind.playfieldScale : piece.kind.iconScale);
     piece.image->visible = true;
 
     const auto onTouch = [this, &piece](const Touch& touch) {

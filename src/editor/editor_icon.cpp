@@ -3,6 +3,8 @@
 #include "frame/holders.h"
 #include "util/library.h"
 
+#include <algorithm>
+
 namespace inkaroo {
 namespace {
 
@@ -48,7 +50,8 @@ void EditorIcon::follow(double heroX) {
 
     const double shortfall = (lagging ? std::copysign(topSpeed, gap) : 0) - xSpeed;
     if (std::abs(shortfall) > acceleration) xSpeed += std::copysign(acceleration, shortfall);
-    editorShad->x = image->x += xSpeed;
+    image->x += xSpeed;
+    editorShad->x = image->x;
 }
 
 void EditorIcon::stop() {

@@ -2,6 +2,8 @@
 
 #include "sheets/keyframes.h"
 
+#include <array>
+
 namespace inkaroo::sheets {
 namespace {
 
@@ -10,8 +12,13 @@ struct Run {
     int firstFrame;
 };
 
-constexpr Run runs[] = {{InkoAct::idle, 1},   {InkoAct::think, 21}, {InkoAct::hit, 41},  {InkoAct::swim, 61},
-                        {InkoAct::dance, 76}, {InkoAct::cry, 84},   {InkoAct::bored, 89}};
+constexpr auto runs = std::to_array<Run>({{InkoAct::idle, 1},
+                                          {InkoAct::think, 21},
+                                          {InkoAct::hit, 41},
+                                          {InkoAct::swim, 61},
+                                          {InkoAct::dance, 76},
+                                          {InkoAct::cry, 84},
+                                          {InkoAct::bored, 89}});
 
 constexpr double headHeight = 56;
 
@@ -54,9 +61,10 @@ InkoPose swim(double frame) {
     return withTipAt(keyed(frame, {-67, -69, -70.5}), scale);
 }
 
+// The hops stay under the hand-posed cap of hat 6.
 InkoPose dance(double frame) {
     const double hop = wave(frame / 4);
-    return withTipAt(-55 - 2 * hop, {0.84 - 0.03 * hop, 0.88 + 0.04 * hop}, 5 * wave((frame + 1.5) / 8));
+    return withTipAt(-53.5 - 1.5 * hop, {0.84 - 0.03 * hop, 0.88 + 0.04 * hop}, 5 * wave((frame + 1.5) / 8));
 }
 
 InkoPose cry(double frame) {

@@ -3,6 +3,8 @@
 #include "sheets/font_sheets.h"
 #include "sheets/layout.h"
 
+#include <array>
+
 namespace inkaroo::sheets {
 namespace {
 
@@ -11,7 +13,7 @@ SheetLayout jellyfishPicture() {
 }
 
 SheetLayout cannonPicture(CannonColour colour) {
-    constexpr const char* files[] = {"cannon_spritesheet.png", "cannon_spritesheet2.png", "cannon_spritesheet3.png"};
+    constexpr std::array files{"cannon_spritesheet.png", "cannon_spritesheet2.png", "cannon_spritesheet3.png"};
     return {files[static_cast<int>(colour)], {256, 128}};
 }
 

@@ -2,6 +2,8 @@
 
 #include "shop/dreadlocks.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr CostumeLayer onBody(std::string_view imageURL, Vec2 offset) {
 
 // A slot has earned about a dozen pearls when the shop opens, and some two hundred by the end of a campaign.
 // Each row gives the type, the number, the description, the price, the front layer and any back layer.
-constexpr Costume hats[] = {
+constexpr auto hats = std::to_array<Costume>({
     {hat, 1, "safety first, fish second", 5, onHead("shop_hats_1", {0, -10})},
     {hat, 2, "for the squid about town", 15, onHead("shop_hats_2", {-3, -21})},
     {hat, 3, "made for head-on meetings", 20, onHead("shop_hats_3", {0, 14})},
@@ -48,9 +50,9 @@ constexpr Costume hats[] = {
     {hat, 23, "a gift to the ocean", 8, onHead("shop_hats_23", {4, -15})},
     {hat, 24, "aloha from the deep", 20, onHead("shop_hats_24", {0, -10})},
     {hat, 25, "boo!", 70, onHead("shop_hats_25", {0, 23})},
-};
+});
 
-constexpr Costume accessories[] = {
+constexpr auto accessories = std::to_array<Costume>({
     {acc, 1, "a fine pair of handlebars", 10, onFace("shop_accesoires_1", {0, 13})},
     {acc, 2, "cleared for diving", 20, onFace("shop_accesoires_2", {0, 1})},
     {acc, 3, "see the sea", 15, onFace("shop_accesoires_3", {5, -7})},
@@ -70,9 +72,9 @@ constexpr Costume accessories[] = {
     {acc, 17, "reads between the lines", 15, onFace("shop_accesoires_17", {0, 0})},
     {acc, 18, "sees where no squid has seen", 45, onFace("shop_accesoires_18", {0, -6})},
     {acc, 19, "saves the day", 60, onFace("shop_accesoires_19", {0, 9}), onFace("shop_accesoires_19_back", {0, 36})},
-};
+});
 
-constexpr Costume upgrades[] = {
+constexpr auto upgrades = std::to_array<Costume>({
     {.type = upg,
      .name = 1,
      .description = "a laser that shows where you will swim!",
@@ -97,7 +99,7 @@ constexpr Costume upgrades[] = {
      .price = 100,
      .front = onHead("shop_upgrades_4_worn", {-35, -4}),
      .upgrade = Upgrade::cannonlaser},
-};
+});
 
 } // namespace
 

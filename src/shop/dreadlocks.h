@@ -2,12 +2,14 @@
 
 #include "shop/costume_layer.h"
 
+#include <array>
+
 // The poses of hat 6, whose locks swing behind the body by themselves.
 namespace inkaroo::dreadlocks {
 
 using enum HeroAnim;
 
-inline constexpr CustomPose capPoses[] = {
+inline constexpr auto capPoses = std::to_array<CustomPose>({
     {hit, 1, 3, {.x = 34, .y = 3, .rotation = 100}},
     {hit, 4, 5, {.x = 34, .y = 3, .rotation = 98}},
     {hit, 6, 6, {.x = 34, .y = 2, .rotation = 95}},
@@ -32,9 +34,9 @@ inline constexpr CustomPose capPoses[] = {
 
     {swim, 2, 2, {.x = 32}},
     {swim, 3, 15, {.x = 34}},
-};
+});
 
-inline constexpr CustomPose lockPoses[] = {
+inline constexpr auto lockPoses = std::to_array<CustomPose>({
     {hit, 7, 9, {.rotation = 80}},
     {hit, 10, 10, {.rotation = 82}},
     {hit, 11, 11, {.rotation = 85}},
@@ -56,7 +58,7 @@ inline constexpr CustomPose lockPoses[] = {
     {swim, 2, 2, {.x = -2, .xScale = 0.9, .yScale = 1.2}},
     {swim, 3, 3, {.x = -6, .xScale = 0.8, .yScale = 1.5}},
     {swim, 4, 15, {.x = -12, .xScale = 0.8, .yScale = 2}},
-};
+});
 
 inline constexpr CostumeLayer cap{"shop_hats_6", HandPosed{{.x = 31, .y = 1, .scale = 1, .rotation = 90}, capPoses}};
 inline constexpr CostumeLayer locks{"shop_hats_6_back",

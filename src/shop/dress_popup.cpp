@@ -51,7 +51,8 @@ void DressPopup::open(const Costume& costume, OnClosed onClosed) {
 
     popup->confirm.image->setPosition(cardCentre + Vec2{0, price->height() / 2 - 25});
     const Ref<Image>& cancel = popup->cancel.image;
-    cancel->setPosition(cardCentre + Vec2{cancel->contentBounds().width + bandWidth, -halfSide - bandWidth});
+    // By its unstretched width, or it would stick out of a tall screen.
+    cancel->setPosition(cardCentre + Vec2{cancel->width() + bandWidth, -halfSide - bandWidth});
 
     links.dress_costume.add(costume);
 }

@@ -3,6 +3,8 @@
 #include "effects/endless_motion.h"
 #include "frame/holders.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -18,10 +20,12 @@ constexpr Ms bobTime = 3000ms;
 constexpr Vec2 farHip{6, -20};
 constexpr Vec2 nearHip{-6, -24};
 
-constexpr Glance blink[] = {{squinting, squinting, 66ms}, {closed, closed, 66ms}, {squinting, squinting, 66ms}, {}};
-constexpr Glance wink[] = {{open, squinting, 66ms}, {open, closed, 660ms}, {open, squinting, 66ms}, {}};
-constexpr Glance squint[] = {{squinting, squinting}};
-constexpr Glance halfSquint[] = {{open, squinting}};
+constexpr auto blink =
+    std::to_array<Glance>({{squinting, squinting, 66ms}, {closed, closed, 66ms}, {squinting, squinting, 66ms}, {}});
+constexpr auto wink =
+    std::to_array<Glance>({{open, squinting, 66ms}, {open, closed, 660ms}, {open, squinting, 66ms}, {}});
+constexpr auto squint = std::to_array<Glance>({{squinting, squinting}});
+constexpr auto halfSquint = std::to_array<Glance>({{open, squinting}});
 
 std::span<const Glance> drawEyeAction(Random& random) {
     const int draw = random.integer(1, 100);

@@ -4,7 +4,6 @@
 #include "engine/roster.h"
 #include "services/game_object.h"
 
-#include <array>
 #include <span>
 
 namespace inkaroo {

@@ -59,6 +59,15 @@ TEST_F(Purchases, ACostumeThatIsTriedAndCancelledComesOffAgain) {
     EXPECT_EQ(owned(), "");
 }
 
+TEST_F(Purchases, ThePriceTagFitsATallScreen) {
+    options.screen = Vec2{540, 1200};
+    visit(MapType::shopHats, 0);
+    bump(topHat);
+    driver().wait(second);
+    const Rect button = game().popups.top()->cancel.image->contentBounds();
+    EXPECT_LT(button.x + button.width, screenW);
+}
+
 TEST_F(Purchases, OnePearlTooFewLeadsToThePacks) {
     visit(MapType::shopHats, rastaPrice - 1);
     bump(rastaHat);

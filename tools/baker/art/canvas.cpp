@@ -57,12 +57,13 @@ void Canvas::save(const std::filesystem::path& file) const {
     const int width = cairo_image_surface_get_width(surface());
     const int height = cairo_image_surface_get_height(surface());
     const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()));
-    std::vector<Pixel> pixels(width * height);
+    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
     std::transform(argb, argb + pixels.size(), pixels.begin(), unpremultiply);
     bleedEdges(pixels, width, height);
 
     const Owned<GdkPixbuf> picture(gdk_pixbuf_new_from_data(&pixels.data()->red, GDK_COLORSPACE_RGB, true, 8, width,
-                                                            height, width * sizeof(Pixel), nullptr, nullptr));
+                                                            height, width * static_cast<int>(sizeof(Pixel)), nullptr,
+                                                            nullptr));
     GError* error = nullptr;
     if (file.extension() == ".jpg")
         gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", &error, "quality", "92", nullptr);

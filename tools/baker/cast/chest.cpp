@@ -1,5 +1,7 @@
 #include "cast/chest.h"
 
+#include <array>
+
 namespace inkaroo::cast {
 namespace {
 
@@ -46,7 +48,7 @@ void drawTreasure(cairo_t* cr, Parts& parts, const Acting& acting) {
 }
 
 void drawGlitter(cairo_t* cr, Parts& parts, const Acting& acting) {
-    constexpr Vec2 sparkles[] = {{-30, 2}, {24, -14}, {-10, -24}, {38, 8}, {6, 0}, {-40, -20}};
+    constexpr auto sparkles = std::to_array<Vec2>({{-30, 2}, {24, -14}, {-10, -24}, {38, 8}, {6, 0}, {-40, -20}});
     double phase = acting.shimmer * 1.5;
     for (Vec2 at : sparkles) {
         phase += 0.37;

@@ -1,5 +1,7 @@
 #include "cast/hazards.h"
 
+#include <array>
+
 namespace inkaroo::cast {
 namespace {
 
@@ -9,12 +11,12 @@ struct BossActing {
     const char* mouth;
 };
 
-constexpr BossActing bossFaces[] = {
+constexpr auto bossFaces = std::to_array<BossActing>({
     {.gaze = {.look = {0, -0.2}, .pupil = 0.45}, .frown = -24, .mouth = "mouth-balloon"},
     {.gaze = {.instead = "eye-squeezed"}, .frown = -14, .mouth = "mouth-ouch"},
     {.gaze = {.look = {0.2, 0.3}, .lid = 0.42, .slant = 14}, .frown = 14, .mouth = "mouth-grin"},
     {.gaze = {.look = {0.5, 0.2}, .lid = 0.24, .slant = 24}, .frown = 24, .mouth = "mouth-scowl"},
-};
+});
 
 struct CannonActing {
     double belly;
@@ -24,12 +26,12 @@ struct CannonActing {
     double tail;
 };
 
-constexpr CannonActing cannonActs[] = {
+constexpr auto cannonActs = std::to_array<CannonActing>({
     {.belly = 1, .neck = 1, .length = 1, .mouth = 1, .tail = 0},
     {.belly = 1.1, .neck = 1.42, .length = 1, .mouth = 1.12, .tail = 8},
     {.belly = 0.8, .neck = 1.3, .length = 1, .mouth = 1.14, .tail = -8},
     {.belly = 1.06, .neck = 0.85, .length = 0.88, .mouth = 0.8, .tail = 12},
-};
+});
 
 void drawJellyBody(cairo_t* cr, Parts& parts, double phase, double pulse, double dent) {
     constexpr double tentacleLength = 58;

@@ -147,7 +147,7 @@ Acting bored(double frame) {
 }
 
 Acting actingAt(sheets::InkoMoment moment) {
-    constexpr Acting (*acts[])(double) = {idle, think, hit, swim, dance, cry, bored};
+    constexpr std::array acts{idle, think, hit, swim, dance, cry, bored};
     return acts[static_cast<int>(moment.act)](moment.frame);
 }
 
@@ -218,7 +218,6 @@ void drawActing(cairo_t* cr, Parts& parts, sheets::InkoMoment moment, const Acti
     drawLimbs(cr, parts, acting);
     parts.draw(cr, "mantle");
     drawFace(cr, parts, acting, moment);
-
     drawSigns(cr, parts, moment);
 }
 

@@ -3,6 +3,8 @@
 #include "art/parts.h"
 #include "sheets/keyframes.h"
 
+#include <array>
+
 // Each rig draws its character about the origin of a Cairo context, at one unit a pixel of its sheet, from the parts
 // in assets/characters. A `phase` repeats at every whole number; a `progress` runs once from 0 to 1.
 namespace inkaroo::cast {
@@ -11,7 +13,7 @@ using art::Parts;
 using art::Pose;
 using art::Posed;
 
-inline constexpr double bothSides[] = {-1, 1};
+inline constexpr std::array bothSides{-1.0, 1.0};
 
 constexpr Vec2 evenly(double scale) {
     return {scale, scale};

@@ -11,13 +11,15 @@
 #include "sheets/layout.h"
 #include "sheets/sheets.h"
 
+#include <array>
+
 namespace inkaroo::baker {
 namespace {
 
 using namespace cast;
 using sheets::CannonColour;
 
-constexpr Gaze jellyGazes[] = {
+constexpr auto jellyGazes = std::to_array<Gaze>({
     {},
     {.lid = 0.55},
     {.lid = 1},
@@ -28,17 +30,18 @@ constexpr Gaze jellyGazes[] = {
     {.look = {0, 1}},
     {.pupil = 0.55},
     {.look = {0, 0.5}, .lid = 0.4},
-};
+});
 
 // The last one follows the hero: the game turns the whole eye.
-constexpr Gaze cannonGazes[] = {{.look = {0.3, 0}}, {.look = {0.3, 0.5}, .lid = 0.42}, {.lid = 0.74}, {.look = {1, 0}}};
+constexpr auto cannonGazes =
+    std::to_array<Gaze>({{.look = {0.3, 0}}, {.look = {0.3, 0.5}, .lid = 0.42}, {.lid = 0.74}, {.look = {1, 0}}});
 
 Sheet still(const char* file, Vec2 size) {
     return createSpriteSheetData(file, size, 1, size);
 }
 
 // For frames that are each a part of their own.
-std::function<void(const Cell&)> partsInTurn(std::vector<std::string> names) {
+std::function<void(const Cell&)> partsInTurn(const std::vector<std::string>& names) {
     return [names](const Cell& cell) { cell.parts.draw(cell.cr, names.at(cell.index)); };
 }
 
@@ -53,31 +56,37 @@ void fish(const Cell& cell) {
 }
 
 void chest(const Cell& cell) {
-    if (cell.index < 37)
-        drawChest(cell.cr, cell.parts, ChestAct::opening, cell.progress(37));
-    else if (cell.index < 59)
-        drawChest(cell.cr, cell.parts, ChestAct::glowing, cell.progress(22, 37));
+    constexpr int firstGlowing = 37;
+    constexpr int firstClosing = 59;
+    constexpr int closingFrames = 5;
+    if (cell.index < firstGlowing)
+        drawChest(cell.cr, cell.parts, ChestAct::opening, cell.progress(firstGlowing));
+    else if (cell.index < firstClosing)
+        drawChest(cell.cr, cell.parts, ChestAct::glowing, cell.progress(firstClosing - firstGlowing, firstGlowing));
     else
-        drawChest(cell.cr, cell.parts, ChestAct::closing, cell.progress(5, 59));
+        drawChest(cell.cr, cell.parts, ChestAct::closing, cell.progress(closingFrames, firstClosing));
 }
 
 void gun(const Cell& cell) {
-    if (cell.index < 34)
-        drawGun(cell.cr, cell.parts, GunAct::idle, cell.phase(34));
+    constexpr int idleFrames = 34;
+    if (cell.index < idleFrames)
+        drawGun(cell.cr, cell.parts, GunAct::idle, cell.phase(idleFrames));
     else
-        drawGun(cell.cr, cell.parts, cell.index == 34 ? GunAct::aiming : GunAct::firing);
+        drawGun(cell.cr, cell.parts, cell.index == idleFrames ? GunAct::aiming : GunAct::firing);
 }
 
 void jellyfish(const Cell& cell) {
-    if (cell.index < 10)
-        drawJellyfish(cell.cr, cell.parts, cell.phase(10));
+    constexpr int driftingFrames = 10;
+    if (cell.index < driftingFrames)
+        drawJellyfish(cell.cr, cell.parts, cell.phase(driftingFrames));
     else
-        drawBouncedJellyfish(cell.cr, cell.parts, keyed(cell.index - 10, {1, 0.5, -0.8, -0.3}));
+        drawBouncedJellyfish(cell.cr, cell.parts, keyed(cell.index - driftingFrames, {1, 0.5, -0.8, -0.3}));
 }
 
 void worm(const Cell& cell) {
-    if (cell.index < 11)
-        drawWorm(cell.cr, cell.parts, cell.phase(11));
+    constexpr int crawlingFrames = 11;
+    if (cell.index < crawlingFrames)
+        drawWorm(cell.cr, cell.parts, cell.phase(crawlingFrames));
     else
         cell.parts.draw(cell.cr, "flattened");
 }
@@ -98,7 +107,7 @@ void toothChain(const Cell& cell) {
 }
 
 void hand(const Cell& cell) {
-    // The game turns the hand about the cell's centre so that this point lands on its target.
+    // The game turns the cell about its centre, so that this point lands on the target and the hand points up at it.
     constexpr Vec2 fingertip = {-19, 44};
     const bool pressing = cell.index == 1;
     if (pressing) cell.parts.draw(cell.cr, "press", {.at = fingertip});
