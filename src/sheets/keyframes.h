@@ -9,7 +9,7 @@ namespace inkaroo {
 
 // The value at a position between keys that stand at 0, 1, 2 and so on. The first and the last key hold.
 inline double keyed(double position, std::initializer_list<double> keys) {
-    const double last = static_cast<double>(keys.size() - 1);
+    const auto last = static_cast<double>(keys.size() - 1);
     const double at = std::clamp(position, 0.0, last);
     const double* before = keys.begin() + static_cast<int>(at);
     return at == last ? *before : std::lerp(before[0], before[1], at - std::floor(at));

@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
     std::map<std::string, std::vector<baker::Recipe>> byFile;
     for (const baker::Recipe& recipe : baker::recipes()) byFile[recipe.sheet.file].push_back(recipe);
     std::vector<std::future<void>> jobs;
+    jobs.reserve(byFile.size());
     for (const auto& [file, recipes] : byFile)
         jobs.push_back(std::async(std::launch::async, bakePicture, recipes, argv[1], argv[2]));
     for (auto& job : jobs) job.get();

@@ -62,11 +62,11 @@ void paintWarped(cairo_t* cr, cairo_surface_t* texture, const Rect& area, const 
     const auto corner = [&](Vec2 node) {
         return warp({area.x + node.x / columns * area.width, area.y + node.y / rows * area.height});
     };
-    for (double row = 0; row < rows; ++row) {
-        for (double column = 0; column < columns; ++column) {
-            const Vec2 first = {column, row};
-            const Vec2 opposite = {column + 1, row + 1};
-            for (Vec2 third : {Vec2{column + 1, row}, Vec2{column, row + 1}})
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 first = {static_cast<double>(column), static_cast<double>(row)};
+            const Vec2 opposite = first + Vec2{1, 1};
+            for (Vec2 third : {first + Vec2{1, 0}, first + Vec2{0, 1}})
                 paintTriangle(cr, {texel(first), texel(third), texel(opposite)},
                               {corner(first), corner(third), corner(opposite)});
         }

@@ -39,8 +39,10 @@ void paintLight(cairo_t* cr, Vec2 size, const std::function<double(Vec2)>& brigh
 double causticNet(Vec2 point, double phase) {
     double nearest = 9;
     double second = 9;
-    for (double row = std::floor(point.y) - 1; row <= point.y + 1; ++row) {
-        for (double column = std::floor(point.x) - 1; column <= point.x + 1; ++column) {
+    for (double down : {-1, 0, 1}) {
+        for (double across : {-1, 0, 1}) {
+            const double row = std::floor(point.y) + down;
+            const double column = std::floor(point.x) + across;
             const double seed = 40 + column * 3 + row * row * 7 + column * row;
             const double turn = (scatter(seed * 5) < 0.5 ? phase : -phase) + scatter(seed);
             const double distance = getDist(Vec2{column + 0.5, row + 0.5} + polar(360 * turn, 0.3) - point);
@@ -56,8 +58,8 @@ double causticNet(Vec2 point, double phase) {
 void drawExplosion(cairo_t* cr, Parts& parts, double progress) {
     constexpr int puffs = 9;
     const double blown = 1 - std::pow(1 - progress, 2.5);
-    for (double puff = 0; puff < puffs; ++puff) {
-        const Vec2 out = polar(puff * 360 / puffs + 20 * scatter(puff));
+    for (int puff = 0; puff < puffs; ++puff) {
+        const Vec2 out = polar(puff * 360.0 / puffs + 20 * scatter(puff));
         const double size = (0.7 + 0.4 * scatter(puff + 3)) * keyed(progress * 5, {0.5, 1.2, 1.2, 1, 0.7, 0.3});
         const Pose pose = {.at = {out.x * (8 + 32 * blown), out.y * (6 + 25 * blown) - 3 * progress},
                            .turn = 40 * progress,
@@ -67,8 +69,8 @@ void drawExplosion(cairo_t* cr, Parts& parts, double progress) {
     }
     if (progress < 0.5)
         parts.draw(cr, "flash", {.turn = 50 * progress, .scale = evenly(keyed(progress * 7, {0.7, 1, 0.8, 0.35}))});
-    for (double ember = 0; ember < puffs && progress > 0.1; ++ember) {
-        const Vec2 out = polar(ember * 360 / puffs + 25, 0.75 + 0.25 * scatter(ember));
+    for (int ember = 0; ember < puffs && progress > 0.1; ++ember) {
+        const Vec2 out = polar(ember * 360.0 / puffs + 25, 0.75 + 0.25 * scatter(ember));
         parts.draw(
             cr, "ember",
             {.at = {out.x * 58 * blown, out.y * 50 * blown}, .turn = 90 * progress, .scale = evenly(1.3 - progress)});
@@ -77,14 +79,14 @@ void drawExplosion(cairo_t* cr, Parts& parts, double progress) {
 
 void drawBurp(cairo_t* cr, Parts& parts, double progress) {
     constexpr int puffs = 9;
-    for (double puff = 0; puff < puffs; ++puff) {
+    for (int puff = 0; puff < puffs; ++puff) {
         const double age = (progress + 0.02 - 0.4 * puff / puffs) / 0.68;
         if (age <= 0 || age >= 1) continue;
         const double drift = 1 - std::pow(1 - age, 3);
         const Vec2 at = {24 - (14 + 26 * scatter(puff)) * drift + 3 * wave(age + scatter(puff + 2)),
                          40 - 70 * std::pow(age, 1.4)};
         const double size = (0.3 + 0.9 * drift) * (0.75 + 0.3 * scatter(puff + 5));
-        parts.draw(cr, static_cast<int>(puff) % 3 == 1 ? "gas-bubble" : "gas",
+        parts.draw(cr, puff % 3 == 1 ? "gas-bubble" : "gas",
                    {.at = at, .turn = 40 * age, .scale = evenly(size), .alpha = ramp(age, 1.05, 0.45)});
     }
 }
