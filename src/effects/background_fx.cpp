@@ -1,5 +1,7 @@
 #include "effects/background_fx.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -11,7 +13,7 @@ struct Lighting {
     double reflectionAlpha = 0.6;
 };
 
-constexpr Lighting lightings[] = {
+constexpr auto lightings = std::to_array<Lighting>({
     {.background = "background00.png", .reflectionTint = {101, 55, 132}, .reflectionAlpha = 0.8},
     {.background = "background01.png", .beams = BeamStyle::slanted, .reflectionTint = {102, 242, 255}},
     {.background = "background02.png", .beams = BeamStyle::slanted, .reflectionTint = {255, 255, 40}},
@@ -23,7 +25,7 @@ constexpr Lighting lightings[] = {
      .reflectionTint = {104, 15, 200},
      .reflectionAlpha = 0.5},
     {.background = "background10.png", .reflectionTint = {178, 75, 39}},
-};
+});
 
 Lighting lightingOf(std::string_view background) {
     for (const Lighting& lighting : lightings)

@@ -3,6 +3,8 @@
 #include "effects/fall.h"
 #include "frame/holders.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -14,10 +16,16 @@ struct Piece {
     Vec2 delta;
 };
 
-constexpr Piece lockPieces[] = {
-    {"lock.png", {40, 40}},   {"chain2.png", {30, 15}}, {"chain2.png", {73, 15}}, {"chain2.png", {51, 15}},
-    {"chain1.png", {11, 11}}, {"chain2.png", {-8, -3}}, {"chain2.png", {120, 5}}, {"chain1.png", {100, 5}},
-};
+constexpr auto lockPieces = std::to_array<Piece>({
+    {"lock.png", {40, 40}},
+    {"chain2.png", {30, 15}},
+    {"chain2.png", {73, 15}},
+    {"chain2.png", {51, 15}},
+    {"chain1.png", {11, 11}},
+    {"chain2.png", {-8, -3}},
+    {"chain2.png", {120, 5}},
+    {"chain1.png", {100, 5}},
+});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "util/strings.h"
 
+#include <array>
 #include <utility>
 
 namespace inkaroo {
@@ -14,7 +15,7 @@ struct Family {
 };
 
 // clang-format off
-constexpr Family families[] = {
+constexpr auto families = std::to_array<Family>({
     {"voice", 19}, {"clock"}, {"alarm"}, {"ghost"}, {"balloonPop"}, {"mexicanIntro"}, {"plop"}, {"pop", 3},
     {"circledrop"}, {"fly"}, {"scorePearl"}, {"monster"}, {"splut"}, {"acid", 5}, {"drip"}, {"cartoonJump"},
     {"pearlSing"}, {"pearlLaugh", 2}, {"scorecount"}, {"pok"}, {"good"}, {"drain"}, {"pearlCatched"}, {"bossLaugh"},
@@ -22,10 +23,10 @@ constexpr Family families[] = {
     {"balloon"}, {"button"}, {"introHit"}, {"select"}, {"applause", 4}, {"boing"}, {"swim"}, {"cannon"}, {"hit", 2},
     {"no"}, {"cry"}, {"whee"}, {"wallHit"}, {"ouch", 9}, {"button_close"}, {"close"}, {"bossPunch"}, {"bossHit"},
     {"item_pickup"}, {"gateOpen"}, {"gunShot", 2}, {"explosion", 2}, {"toasty_voice", 3}, {"completed"},
-};
+});
 
 // The keys whose file is not named after them.
-constexpr std::pair<std::string_view, std::string_view> exceptions[] = {
+constexpr auto exceptions = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"balloonPop", "balloonpop"}, {"newRecord", "newrecord"}, {"newRecord2", "newrecord2"}, {"gateOpen", "gateopen"},
     {"gunShot1", "gunshot1"}, {"gunShot2", "gunshot2"}, {"plop", "ploppie"}, {"good", "Randomize60"},
     {"acid1", "acid01"}, {"acid2", "acid02"}, {"acid3", "acid03"}, {"acid4", "acid04"}, {"acid5", "acid05"},
@@ -39,7 +40,7 @@ constexpr std::pair<std::string_view, std::string_view> exceptions[] = {
     {"toasty_voice1", "brulo_hooi"}, {"toasty_voice2", "brulo_haha_leuk"},
     {"toasty_voice3", "brulo_rotzooi_eem_op_man"},
     {"button_close", "zoom_in"}, {"close", "zoom_out"},
-};
+});
 // clang-format on
 
 std::string snakeCase(std::string_view key) {

@@ -1,12 +1,13 @@
 #include "store/old_item_names.h"
 
+#include <array>
 #include <utility>
 
 namespace inkaroo {
 namespace {
 
 // The headphones and the bear change their kind, and the bear shares its id. Saves that were converted rely on it.
-constexpr std::pair<std::string_view, std::string_view> items[] = {
+constexpr auto items = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"acc.beard", "acc_15"},         {"acc.tramplo", "acc_13"},    {"acc.drifter", "acc_11"},
     {"acc.duikbril", "acc_3"},       {"acc.eyepatch", "acc_10"},   {"acc.gazzmask", "acc_12"},
     {"acc.guitar", "acc_7"},         {"acc.headphones", "hat_5"},  {"acc.hippyglasses", "acc_6"},
@@ -23,7 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> items[] = {
     {"hat.tophat", "hat_2"},         {"hat.war", "hat_21"},        {"hat.wizard", "hat_22"},
     {"upg.aimlaser", "upg_1"},       {"upg.cannonlaser", "upg_4"}, {"upg.cannonslower", "upg_2"},
     {"upg.gunlaser", "upg_3"},
-};
+});
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "sheets/font_sheets.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr std::string_view plainLetters = "abcdefghijklmnopqrstuvwxyz1234567890!
 constexpr std::string_view digits = "0123456789";
 constexpr std::string_view percentages = "0123456789%";
 
-constexpr CharsetEntry charsetTable[] = {
+constexpr auto charsetTable = std::to_array<CharsetEntry>({
     {font_letters, sheets::fontLetters, plainLetters, 25, 0.58},
     {font_letters_small, sheets::fontLetters, sheets::fontLettersCharacters, 25, 0.4},
     {font_moves, sheets::fontMoves, digits, 12, 1.4},
@@ -31,7 +33,7 @@ constexpr CharsetEntry charsetTable[] = {
     {font_game_score, sheets::fontNumbers, percentages, 12, 0.7},
     {font_game_progress, sheets::fontNumbers, percentages, 12, 0.49},
     {font_level_numbers, sheets::fontNumbers, percentages, 12, 0.85},
-};
+});
 
 struct TextEntry {
     FontName name;
@@ -42,7 +44,7 @@ struct TextEntry {
     Colour colour;
 };
 
-constexpr TextEntry textTable[] = {
+constexpr auto textTable = std::to_array<TextEntry>({
     {FontName::letters, font_letters, {320, 280}, {anchor::bottom, Flow::centre, 2, 5, 590}, Colour::black()},
     {FontName::helpStar, font_letters, {226, 0}, {anchor::centre, Flow::centre, 2, 5, 300}, Colour::black()},
     {FontName::moves, font_moves, {0, 0}, {anchor::left, Flow::left, 0, 1, 640}},
@@ -54,7 +56,7 @@ constexpr TextEntry textTable[] = {
     {FontName::gameScore, font_game_score, {138, 334}, {anchor::topLeft, Flow::left, -1, 152, 640}},
     {FontName::gamePearls, font_game_score, {328, 334}, {anchor::topLeft, Flow::left, -1, 152, 640}},
     {FontName::gameProgress, font_game_progress, {391, 404}, {anchor::top, Flow::centre, -1, 162, 640}, {245, 190, 30}},
-};
+});
 
 constexpr TextStyle levelNumberStyle{anchor::centre, Flow::centre, 1, 5, 150};
 constexpr TextStyle creditStyle{anchor::top, Flow::centre, 2, 5, 620};

@@ -36,7 +36,7 @@ std::string tableToQueryString(const FormFields& fields) {
     std::string query;
     for (const auto& [name, value] : fields) {
         if (!query.empty()) query += '&';
-        query += name + '=' + value;
+        query.append(name).append("=").append(value);
     }
     return query;
 }

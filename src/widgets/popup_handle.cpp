@@ -9,6 +9,7 @@ PopupHandle& PopupHandle::operator=(PopupHandle&& other) noexcept {
     return *this;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a part that has gone throws, and the parts go with the popup.
 PopupHandle::~PopupHandle() {
     if (!link) return;
     link->abandoned = true;

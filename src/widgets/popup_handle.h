@@ -20,7 +20,7 @@ public:
     explicit PopupHandle(std::shared_ptr<Link> shared) : link(std::move(shared)) {}
     PopupHandle(PopupHandle&&) noexcept = default;
     PopupHandle& operator=(PopupHandle&& other) noexcept;
-    ~PopupHandle();
+    ~PopupHandle(); // NOLINT(bugprone-exception-escape): see its definition.
 
     explicit operator bool() const { return link && link->popup && link->popup->open(); }
     // These throw once the popup has faded away.

@@ -33,7 +33,7 @@ void Popups::notify(std::string text) {
     open({.text = std::move(text), .type = PopupType::ok, .autoClose = true}).detach();
 }
 
-PopupHandle Popups::newBuyPearlsPopup(int amount, Callback onShop, Callback onCancel) {
+PopupHandle Popups::newBuyPearlsPopup(int amount, const Callback& onShop, const Callback& onCancel) {
     const auto link = std::make_shared<PopupHandle::Link>();
     // The opener is asked after first, since the news itself may end its screen.
     const auto announce = [link](const Signal<>& news, const Callback& then) {

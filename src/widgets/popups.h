@@ -19,7 +19,7 @@ public:
     // A message with one button, which closes it.
     void notify(std::string text);
     // For when the player cannot pay `amount`. It closes itself. Each callback follows its signal.
-    PopupHandle newBuyPearlsPopup(int amount, Callback onShop = {}, Callback onCancel = {});
+    PopupHandle newBuyPearlsPopup(int amount, const Callback& onShop = {}, const Callback& onCancel = {});
     // A bare curtain above every layer, which blocks all touches for as long as its handle lives.
     Owned<Box> newCurtain();
 

@@ -29,7 +29,7 @@ void addBox(Group& toast, Vec2 size, ToastStyle style) {
 } // namespace
 
 Ref<Group> Toasts::show(std::string_view text, std::optional<Ms> duration, ToastStyle style) {
-    const auto toast = engine.stage()->add<Group>(place);
+    auto toast = engine.stage()->add<Group>(place);
     const auto label = toast->add<Label>(text, fontSize, textOffset);
     addBox(*toast, Vec2{label->width(), label->height()} + padding, style);
     label->toFront();
