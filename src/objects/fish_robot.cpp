@@ -9,6 +9,8 @@
 #include "services/sound_engine.h"
 #include "util/library.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -26,7 +28,7 @@ constexpr double fleeingMargin = 40;
 constexpr double returnY = -200;
 constexpr double homingAccel = 0.03;
 
-constexpr const char* innerFishFiles[] = {"robot_realfish1.png", "robot_realfish2.png", "robot_realfish3.png"};
+constexpr std::array innerFishFiles{"robot_realfish1.png", "robot_realfish2.png", "robot_realfish3.png"};
 
 Rect rangeOf(const RobotFishEntry& entry) {
     const double top = entry.minY.value_or(0);

@@ -21,7 +21,7 @@ constexpr double restAmplitude = 0.5;
 
 // Frames of the sequence "all", one for each eye.
 using Gaze = std::array<int, 2>;
-constexpr Gaze gazes[] = {{5, 3}, {1, 2}, {2, 2}, {6, 6}, {7, 7}};
+constexpr auto gazes = std::to_array<Gaze>({{5, 3}, {1, 2}, {2, 2}, {6, 6}, {7, 7}});
 constexpr int eyeFrames = 7;
 
 } // namespace

@@ -20,7 +20,7 @@ LevelObjects::LevelObjects(const Context& context, const ObjectLinks& objectLink
     : GameObject(context), links(objectLinks) {
     links.background_fx.burb.liveFish = [this] {
         std::vector<Ref<Node>> images;
-        for (const auto& item : fish.itemList) images.push_back(item->image);
+        for (const auto& item : fish.itemList) images.emplace_back(item->image);
         return images;
     };
 }

@@ -27,7 +27,7 @@ void Target::toChestAtOnce() {
 }
 
 void Target::toChest(Vec2 speed, double accel, Callback landed) {
-    motion = scope.eachFrame([this, speed, landed, flight = HomingFlight{speed, accel}]() mutable {
+    motion = scope.eachFrame([this, speed, landed = std::move(landed), flight = HomingFlight{speed, accel}]() mutable {
         if (!flight.step(*image, finish.image->position())) return;
         landInChest({flight.speed().x, speed.y}, speed.x);
         if (landed) landed();
