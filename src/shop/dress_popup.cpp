@@ -26,10 +26,10 @@ void addBand(Group& card) {
 }
 
 Ref<Group> addPrice(Group& popup, Charset& letters, int price) {
-    const Ref<Group> block = popup.add<Group>(cardCentre + Vec2{0, -20});
+    Ref<Group> block = popup.add<Group>(cardCentre + Vec2{0, -20});
     const auto addLine = [&](std::string_view text, Vec2 origin, double y) {
         const TextStyle style{.origin = origin, .flow = Flow::centre, .lineSpacing = 5};
-        const Ref<BitmapText> line = block->add<BitmapText>(letters, style, Vec2{0, y});
+        Ref<BitmapText> line = block->add<BitmapText>(letters, style, Vec2{0, y});
         line->setText(text);
         return line;
     };
