@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/scene_list.h"
+#include "driver/temp_folder.h"
 #include "platform/desktop/device.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

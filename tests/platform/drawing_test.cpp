@@ -1,9 +1,9 @@
+#include "driver/temp_folder.h"
 #include "engine/bitmap_text.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "platform/desktop/window.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
+#include "driver/temp_folder.h"
 #include "platform/desktop/config_file.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/options.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

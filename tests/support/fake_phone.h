@@ -1,7 +1,7 @@
 #pragma once
 
+#include "driver/temp_folder.h"
 #include "platform/platform.h"
-#include "support/temp_folder.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "driver/temp_folder.h"
 #include "support/loopback_server.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -16,6 +16,7 @@ void await(Driver& driver, std::string_view what, const std::function<bool()>& c
 
 void skipMovies(Driver& driver) {
     if (!driver.device().movies().file().empty()) {
+        driver.wait();
         driver.tap(screenCentre);
     } else if (driver.game().endcredits.creditsPlaying()) {
         // One tap brings the quit button, and the next finds it.

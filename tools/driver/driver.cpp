@@ -34,7 +34,10 @@ Driver::Driver(const Options& options, std::uint64_t seed, SoundOutput sound)
 Driver::~Driver() = default;
 
 void Driver::wait(int frames) {
-    for (; frames > 0; --frames) host.step();
+    for (; frames > 0; --frames) {
+        host.step();
+        stepped.emit();
+    }
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, int mostFrames) {

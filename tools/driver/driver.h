@@ -20,6 +20,9 @@ public:
     Game& game() { return played; }
     Device& device() { return host; }
 
+    // After each frame, for whoever watches a run.
+    Signal<> stepped;
+
     void wait(int frames = 1);
     // Answers whether it came true within that many frames.
     bool waitUntil(const std::function<bool()>& condition, int mostFrames = 3600);

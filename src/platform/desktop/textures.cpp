@@ -1,5 +1,7 @@
 #include "platform/desktop/textures.h"
 
+#include <malloc.h>
+
 #include <deque>
 #include <future>
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr std::size_t decodingThreads = 6;
 constexpr std::size_t bytesPerPixel = 4;
+constexpr int smallestMappedBlock = 128 * 1024;
 
 bool isText(const Picture& picture) {
     return picture.fontSize > 0;
@@ -28,6 +31,9 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 void Textures::preload() {
+    // Left to itself the allocator keeps the memory of every picture that was decoded and freed, once for each thread.
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+
     std::deque<std::pair<PictureRef, std::future<Surface>>> decoding;
     const auto uploadOldest = [&] {
         loaded.try_emplace(decoding.front().first, upload(decoding.front().second.get()));

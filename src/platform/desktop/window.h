@@ -38,6 +38,7 @@ public:
 
     Vec2 toContent(int windowX, int windowY) const;
     Textures& textures() { return canvas.textures; }
+    SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
 private:
     SDL_Rect screenWithin(int width, int height) const;

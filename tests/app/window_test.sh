@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real program in a real window: window_test.sh PROGRAM, with a display of 1280 by 1024.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+    echo "FAILED: $*"
+    cat "$work/errors"
+    exit 1
+}
+
+# Repeats a command until it succeeds.
+await() {
+    for _ in {1..600}; do
+        if "$@"; then return; fi
+        sleep 0.1
+    done
+    fail "waited in vain for: $*"
+}
+
+logged() { [[ -f saves/analytics.log && $(grep -c "$1" saves/analytics.log) -ge ${2:-1} ]]; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Inkaroo$'); }
+click_until() { logged "${@:3}" || ! xdotool mousemove --window "$window" "$1" "$2" click 1; }
+escape_until() { logged "$@" || { xdotool key Escape && sleep 1 && false; }; }
+
+# The program must fail with the exit code 1 and these words.
+refuses() {
+    local status=0
+    "${@:2}" 2>errors || status=$?
+    [[ $status == 1 ]] && grep -q -- "$1" errors || fail "'${*:2}' should have said '$1' (exit code $status)"
+}
+
+"$game" --documents saves --screen 320x480 2>errors &
+await find_window
+# The window is twice as wide as the screen now, which leaves a black bar of 160 on either side.
+xdotool windowsize --sync "$window" 640 480 windowfocus "$window"
+await click_until 320 30 screen_game_select
+await click_until 320 195 'normal screen_level_map'
+await escape_until screen_game_select 2
+
+refuses 'in use' "$game" --documents saves
+kill -TERM $!
+wait $! || fail "the game did not end cleanly"
+[[ ! -e saves/data.db-wal ]] || fail "the save file was not closed"
+
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --documents saves
+refuses '--turbo' "$game" --turbo
+
+# An installed game finds its assets, and names the one that is missing.
+mkdir -p prefix/bin prefix/share
+cp "$game" prefix/bin
+cp -rs "$(realpath "$(dirname "$game")/assets")" prefix/share/inkaroo
+rm prefix/share/inkaroo/cannon.wav
+refuses 'share/inkaroo/cannon.wav is missing' prefix/bin/inkaroo --documents saves

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/desktop/textures.h"
+
+namespace inkaroo {
+
+// The yardstick for drawing: a frame's pictures and shapes, worked out beforehand and handed straight to SDL.
+class BareQuads final : public Canvas {
+public:
+    explicit BareQuads(Textures& loaded) : textures(loaded) {}
+
+    void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
+    void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) override;
+    void beginMasked() override {}
+    void endMasked(const PictureRef& /*mask*/, const Quad& /*quad*/) override {}
+
+    void replay(SDL_Renderer* renderer) const;
+
+private:
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    Textures& textures;
+    std::vector<Call> calls;
+};
+
+} // namespace inkaroo
