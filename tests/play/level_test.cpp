@@ -13,12 +13,14 @@ protected:
                driver().waitUntil([this] { return !game().loader.getLoading(); });
     }
 
-    // The least that is alive in the course of some seconds, which leaves out passing bubbles and fidgets.
+    // The least that is alive in the course of some seconds, which leaves out fidgets.
     Census quietCensus() const {
         driver().wait(600);
         Census least = game().engine.census();
         for (int frame = 0; frame < 1200; ++frame) {
             driver().wait();
+            // Bubbles overlap by chance, and may never all be gone at once.
+            game().background_fx.resetAllBubble();
             const Census now = game().engine.census();
             least = {std::min(least.nodes, now.nodes), std::min(least.tweens, now.tweens),
                      std::min(least.timers, now.timers), std::min(least.handlers, now.handlers)};
