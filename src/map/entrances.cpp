@@ -18,12 +18,10 @@ constexpr double noticedScroll = 2;
 ShopEntranceItem::ShopEntranceItem(SelectScreen& screen) : SelectItem(screen) {
     links.shop_icon.addIcon();
     links.shop_icon.checkXY(-screenHalfW, 0);
-    scope
-        .listen(map.camera.followed,
-                [this](double step) {
-                    if (std::abs(step) > noticedScroll) links.shop_icon.checkXY(holders.camHolder->x, step);
-                })
-        .detach();
+    const auto keepInView = [this](double step) {
+        if (std::abs(step) > noticedScroll) links.shop_icon.checkXY(holders.camHolder->x, step);
+    };
+    scope.listen(map.camera.followed, keepInView).detach();
 }
 
 Vec2 ShopEntranceItem::position() const {

@@ -90,21 +90,19 @@ void LevelBubble::showOpen() {
 
 void LevelBubble::showLocked() {
     lock.emplace(context(), links, scope, level);
-    scope
-        .listen(lock->exploded,
-                [this] {
-                    image->alpha = 0.01;
-                    text = {};
-                })
-        .detach();
-    scope
-        .listen(lock->bought,
-                [this] {
-                    mode = LevelMode::open;
-                    addBubble();
-                    addBadge();
-                })
-        .detach();
+    scope.listen(lock->exploded, [this] { makeWayForRock(); }).detach();
+    scope.listen(lock->bought, [this] { showBought(); }).detach();
+}
+
+void LevelBubble::makeWayForRock() {
+    image->alpha = 0.01;
+    text = {};
+}
+
+void LevelBubble::showBought() {
+    mode = LevelMode::open;
+    addBubble();
+    addBadge();
 }
 
 void LevelBubble::addBadge() {

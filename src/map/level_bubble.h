@@ -22,6 +22,8 @@ private:
     void addCreature();
     void showOpen();
     void showLocked();
+    void makeWayForRock();
+    void showBought();
     void addBadge();
     void enter();
 

@@ -24,13 +24,11 @@ void SelectItem::suspendMap() {
 
 void SelectItem::leaveAfter(Ms delay, Callback next) {
     suspendMap();
-    scope
-        .after(delay,
-               [this, then = std::move(next)] {
-                   saveMapPosition(context(), links.inko.image->position());
-                   then();
-               })
-        .detach();
+    const auto leave = [this, then = std::move(next)] {
+        saveMapPosition(context(), links.inko.image->position());
+        then();
+    };
+    scope.after(delay, leave).detach();
 }
 
 Tween SelectItem::swallowHero(const Ref<Node>& image, Callback next) {

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace inkaroo {
 namespace {
 
@@ -15,6 +17,8 @@ constexpr std::array rooms{MapType::shopGame, MapType::shopHats, MapType::shopAc
 // The boxes come out of the shopkeeper's stall.
 constexpr Vec2 stall{364, 748};
 constexpr double scatter = 90;
+// The two nearest boxes stand this far apart, so a narrow screen has no room for wider ones.
+constexpr double widestBox = 208;
 
 } // namespace
 
@@ -22,7 +26,8 @@ ShopBox::ShopBox(SelectScreen& screen, int number, Vec2 at)
     : SelectItem(screen), room(rooms.at(static_cast<std::size_t>(number - 1))),
       image(holders.fxUnderInkoHolder->make<Image>(fmt::format("shop_box_{}.png", number), at)) {
     const Ms extra{decoration.between(0, 1000)};
-    image->retainRatio();
+    const double size = std::min(1.0, widestBox / (image->width() * engine.contentScaleX()));
+    image->ratioScale(size, size);
     tween = popIn(scope, image, 1100ms + extra, 700ms);
 
     const Vec2 from = stall + Vec2{decoration.between(-scatter, scatter), decoration.between(-scatter, scatter)};

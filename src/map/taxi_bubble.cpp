@@ -46,13 +46,7 @@ void TaxiBubble::doCollision() {
     const Campaign destination = otherCampaign(sign->campaign());
     TaxiRide& flight = ride.emplace(context(), links.inko, destination);
     flight.scope.listen(flight.leftMap, [this, destination] { changeMap(destination); }).detach();
-    flight.scope
-        .listen(flight.landed,
-                [this] {
-                    awaitHero();
-                    host->showMap();
-                })
-        .detach();
+    flight.scope.listen(flight.landed, [this] { arrive(); }).detach();
 }
 
 void TaxiBubble::changeMap(Campaign destination) {
@@ -61,6 +55,11 @@ void TaxiBubble::changeMap(Campaign destination) {
     sign.emplace(context(), destination, destination == Campaign::maya ? 2000ms : 0ms);
     host->destroyCurScreen(true);
     showMapBackdrop(links.backdrop, type, true);
+}
+
+void TaxiBubble::arrive() {
+    awaitHero();
+    host->showMap();
 }
 
 void TaxiBubble::stop() {

@@ -28,6 +28,7 @@ public:
 private:
     void awaitHero();
     void changeMap(Campaign destination);
+    void arrive();
 
     const MapLinks& links;
     MapHost* host = nullptr;

@@ -103,7 +103,8 @@ void TaxiStop::pop() {
     pulse = {};
     badge = {};
     tween = scope.tween(image, ratioPose(engine, {.scale = 1.3}), {600ms, Ease::easeOutElastic}, [this] {
-        tween = scope.tween(image, ratioPose(engine, {.xScale = 0.1, .yScale = 0.01}), {600ms, Ease::easeIn});
+        tween = scope.tween(image, ratioPose(engine, {.xScale = 0.1, .yScale = 0.01}), {600ms, Ease::easeIn},
+                            [this] { image->visible = false; });
     });
 }
 

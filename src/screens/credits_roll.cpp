@@ -40,7 +40,8 @@ CreditsRoll::CreditsRoll(const Context& context, Toasty& diver, Ref<Node> fading
     }
     makersLogo = roll->add<Image>("vmologo.png", Vec2{screenHalfW, 0});
     crewPicture = roll->add<Image>("inko_team.jpg", Vec2{screenHalfW, 820});
-    crewPicture->setScale(screenW / (crewPicture->width() * engine.contentScaleX()));
+    const double fullWidth = screenW / (crewPicture->width() * engine.contentScaleX());
+    crewPicture->ratioScale(fullWidth, fullWidth);
     closingPicture = roll->add<Image>("credits_picture.jpg", Vec2{screenHalfW, screenH + pageHeight - closingMark});
 
     restart();
@@ -65,13 +66,12 @@ void CreditsRoll::dropLogo() {
     logoMoves = false;
     Pose{.position = screenCentre + Vec2{-5, -550}, .scale = 0.01, .rotation = 720, .alpha = 0}.applyTo(*logo);
     sound_engine.playSound("cinemaSwoosh");
-    scope
-        .tween(logo, {.y = screenHalfH, .scale = 1.3, .rotation = 0, .alpha = 1}, {2000ms, Ease::easeIn, 2500ms},
-               [this] {
-                   sound_engine.playSound("hit2");
-                   logoMoves = true;
-               })
-        .detach();
+    const auto land = [this] {
+        sound_engine.playSound("hit2");
+        logoMoves = true;
+    };
+    const Pose landed{.y = screenHalfH, .scale = 1.3, .rotation = 0, .alpha = 1};
+    scope.tween(logo, landed, {2000ms, Ease::easeIn, 2500ms}, land).detach();
 }
 
 void CreditsRoll::placeNextPage() {

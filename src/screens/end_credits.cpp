@@ -36,13 +36,11 @@ void EndCredits::addBackdrop() {
     backdrop->tint = dimmed;
     backdrop->alpha = 0;
     backdrop->touchableWhenClear = true;
-    scope
-        .onTouch(backdrop,
-                 [this](const Touch& touch) {
-                     if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();
-                     return true;
-                 })
-        .detach();
+    const auto backdropClick = [this](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();
+        return true;
+    };
+    scope.onTouch(backdrop, backdropClick).detach();
 }
 
 void EndCredits::showQuitButton() {
@@ -50,13 +48,11 @@ void EndCredits::showQuitButton() {
     quitButton->retainRatio();
     popIn(scope, quitButton, 1000ms).detach();
     scope.after(4000ms, [this] { quitButton = {}; }).detach();
-    scope
-        .onTouch(quitButton,
-                 [this](const Touch& touch) {
-                     if (touch.phase == TouchPhase::ended) destroy();
-                     return true;
-                 })
-        .detach();
+    const auto quitClick = [this](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended) destroy();
+        return true;
+    };
+    scope.onTouch(quitButton, quitClick).detach();
 }
 
 void EndCredits::destroy() {

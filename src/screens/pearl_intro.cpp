@@ -30,26 +30,22 @@ PearlIntro::PearlIntro(const Context& context, const ScreenLinks& links)
     sign->setScale(1.3);
 
     titleTween = popIn(scope, title, 1200ms, 60ms);
-    scope
-        .after(1200ms,
-               [this] {
-                   if (title) titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
-               })
-        .detach();
-    scope
-        .listen(links.pearl.firstPearlCaught,
-                [this, &links] {
-                    title = {};
-                    links.shop_icon.addIcon(2000ms);
-                })
-        .detach();
+    titleTimer = scope.after(1200ms, [this] { moveTitleUp(); });
+    const auto onCatch = [this, &links] {
+        titleTimer = {};
+        title = {};
+        links.shop_icon.addIcon(2000ms);
+    };
+    scope.listen(links.pearl.firstPearlCaught, onCatch).detach();
+}
+
+void PearlIntro::moveTitleUp() {
+    titleTween = scope.tween(title, {.y = 70, .scale = 0.6}, {600ms, Ease::easeOut});
 }
 
 void PearlIntro::sendSignAway() {
-    scope
-        .tween(sign, {.position = Vec2{300, screenH + 300}, .rotation = 500}, {1000ms, Ease::easeIn, 50ms},
-               [this] { sign = {}; })
-        .detach();
+    const Pose away{.position = Vec2{300, screenH + 300}, .rotation = 500};
+    scope.tween(sign, away, {1000ms, Ease::easeIn, 50ms}, [this] { sign = {}; }).detach();
 }
 
 } // namespace inkaroo

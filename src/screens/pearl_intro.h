@@ -17,9 +17,12 @@ public:
     void sendSignAway();
 
 private:
+    void moveTitleUp();
+
     Owned<Image> title;
     Owned<Image> sign;
     Tween titleTween;
+    Timer titleTimer;
 };
 
 } // namespace inkaroo

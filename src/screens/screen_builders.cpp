@@ -24,6 +24,11 @@ constexpr Vec2 roomStart(MapType room) {
     return room == MapType::shopAccesoires ? Vec2{559, 514} : Vec2{320, 700};
 }
 
+std::string_view mapMusic(Database& database) {
+    if (isShop(database.levelType())) return "music_shop";
+    return PearlIntro::due(database) ? "music_8bitbeat" : "music_intro";
+}
+
 } // namespace
 
 void ScreenSwitcher::showSlots() {
@@ -83,7 +88,7 @@ void ScreenSwitcher::showMap() {
     links.loader.showGraphics();
 
     const MapType type = database.levelType();
-    sound_engine.playMusic(isShop(type) ? "music_shop" : PearlIntro::due(database) ? "music_8bitbeat" : "music_intro");
+    sound_engine.playMusic(mapMusic(database));
     if (type == MapType::shopMain) links.inko.setVisibleFalse();
     if (isShopRoom(type)) {
         settings.userData.inkoLevelSelect = roomStart(type);

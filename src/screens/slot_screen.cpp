@@ -82,17 +82,18 @@ void SlotScreen::addLeaderboardBubble() {
     gameCenter = usedCards->make<Image>("gcBubble.png", Vec2{screenHalfW, 894});
     gameCenter->retainRatio();
     popIn(scope, gameCenter, 3500ms, 900ms, [this] { gameCenterBreathing = breathe(scope, gameCenter); }).detach();
-    scope
-        .onTouch(gameCenter,
-                 [this](const Touch& touch) {
-                     if (!touch.lifted()) return false;
-                     if (settings.useGameCenter)
-                         links.gamecenter.showLeaderboards();
-                     else
-                         links.gamecenter.init(true);
-                     return false;
-                 })
-        .detach();
+    const auto bubbleClick = [this](const Touch& touch) {
+        if (touch.lifted()) onLeaderboardTap();
+        return false;
+    };
+    scope.onTouch(gameCenter, bubbleClick).detach();
+}
+
+void SlotScreen::onLeaderboardTap() {
+    if (settings.useGameCenter)
+        links.gamecenter.showLeaderboards();
+    else
+        links.gamecenter.init(true);
 }
 
 void SlotScreen::addGame(Card& card) {
@@ -103,13 +104,12 @@ void SlotScreen::addGame(Card& card) {
     } else {
         drawNew(card);
     }
-    scope
-        .onTouch(card.picture,
-                 [this, &card](const Touch& touch) {
-                     if (touch.lifted() && !settings.gameNumber) onSlotTap(card, touch.position);
-                     return true;
-                 })
-        .detach();
+    const auto cardClick = [this, &card](const Touch& touch) {
+        // Once a slot is chosen, no other can be.
+        if (touch.lifted() && !settings.gameNumber) onSlotTap(card, touch.position);
+        return true;
+    };
+    scope.onTouch(card.picture, cardClick).detach();
 }
 
 void SlotScreen::drawUsed(Card& card, const Ref<Group>& layer) {
@@ -146,15 +146,17 @@ void SlotScreen::onSlotTap(Card& card, Vec2 at) {
 
 void SlotScreen::askToDelete(Card& card) {
     const PopupOptions question{.text = "are you sure you want to delete this savegame?", .autoClose = true};
-    popup = links.popups.open(question, [this, &card](PopupButton answer) {
-        if (answer != PopupButton::confirm) return sound_engine.playSound("zoomOut");
-        database.dropTable(card.slot);
-        links.database_methods.resetDataBase(card.slot);
-        addGame(card);
-        fillSlotTexts();
-        sound_engine.playSound("zoomIn");
-    });
+    popup = links.popups.open(question, [this, &card](PopupButton answer) { onDeleteAnswer(card, answer); });
     sound_engine.playSound("button_close", true);
+}
+
+void SlotScreen::onDeleteAnswer(Card& card, PopupButton answer) {
+    if (answer != PopupButton::confirm) return sound_engine.playSound("zoomOut");
+    database.dropTable(card.slot);
+    links.database_methods.resetDataBase(card.slot);
+    addGame(card);
+    fillSlotTexts();
+    sound_engine.playSound("zoomIn");
 }
 
 void SlotScreen::choose(Card& card) {

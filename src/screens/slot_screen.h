@@ -12,6 +12,7 @@
 namespace inkaroo {
 
 struct ScreenLinks;
+enum class PopupButton;
 
 // The three save slots, to enter or to delete.
 class SlotScreen : public GameObject {
@@ -37,6 +38,7 @@ private:
 
     void addLogo();
     void addLeaderboardBubble();
+    void onLeaderboardTap();
     void addGame(Card& card);
     void drawUsed(Card& card, const Ref<Group>& layer);
     void drawNew(Card& card);
@@ -44,6 +46,7 @@ private:
 
     void onSlotTap(Card& card, Vec2 at);
     void askToDelete(Card& card);
+    void onDeleteAnswer(Card& card, PopupButton answer);
     void choose(Card& card);
     void announce(bool firstStart);
 

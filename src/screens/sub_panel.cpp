@@ -21,13 +21,11 @@ SubPanel::SubPanel(const Context& context, std::string_view file, const Path& pa
     board->setAnchor(anchor::bottom);
     path.start.applyTo(*group);
     tween = scope.tween(group, path.in.to, path.in.timing);
-    scope
-        .onTouch(group,
-                 [this](const Touch& touch) {
-                     if (touch.lifted()) tapped(touch.position);
-                     return true;
-                 })
-        .detach();
+    const auto click = [this](const Touch& touch) {
+        if (touch.lifted()) tapped(touch.position);
+        return true;
+    };
+    scope.onTouch(group, click).detach();
 }
 
 void SubPanel::close() {

@@ -46,12 +46,11 @@ void VideoPlayer::playInView(const std::string& file) {
     // The game runs on beneath the view, and the movie has music of its own.
     sound_engine.stopChannel(Channel::music);
     addBackdrop();
-    scope
-        .onScreenTouch([this](const Touch& touch) {
-            if (touch.lifted()) closeView();
-            return true;
-        })
-        .detach();
+    const auto skip = [this](const Touch& touch) {
+        if (touch.lifted()) closeView();
+        return true;
+    };
+    scope.onScreenTouch(skip).detach();
     platform.video.openView(file, scope.guard([this](const VideoEvent& event) {
         if (event.error) platform.system.showAlert("Error!", *event.error, "OK");
         if (event.ended) closeView();

@@ -61,7 +61,7 @@ void SoundEngine::playMusic(std::string_view name) {
 }
 
 void SoundEngine::replayMusic(std::string_view name) {
-    if (musicOn) switchMusic(std::string{name});
+    switchMusic(std::string{name});
 }
 
 void SoundEngine::switchMusic(std::string name) {

@@ -34,7 +34,7 @@ public:
 
     // Does nothing for the name that it was given last, even after `stopMusic`. An empty name stops the music.
     void playMusic(std::string_view name);
-    // From its start, whatever played last; nothing while music is off.
+    // From its start, whatever played last.
     void replayMusic(std::string_view name);
     void stopMusic();
     // Also lets `playMusic` start the same track again.

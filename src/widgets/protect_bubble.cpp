@@ -5,6 +5,7 @@
 #include "frame/holders.h"
 #include "frame/settings.h"
 #include "services/sound_engine.h"
+#include "util/ratio_pose.h"
 
 namespace inkaroo {
 namespace {
@@ -50,7 +51,7 @@ void ProtectBubbles::showAll() {
     for (ProtectBubble& item : itemList) {
         item.bubble->visible = true;
         item.bubble->alpha = 1;
-        item.tween = scope.tween(item.bubble, {.scale = 1}, {1500ms, Ease::easeOutElastic});
+        item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = 1}), {1500ms, Ease::easeOutElastic});
     }
 }
 
@@ -77,7 +78,7 @@ void ProtectBubbles::pop(ProtectBubble& item) {
 
     item.bubble->alpha = 0;
     item.bubble->setScale(hiddenScale);
-    item.tween = scope.tween(item.bubble, {.scale = 1, .alpha = 1}, {1000ms, Ease::easeOut, 3000ms});
+    item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = 1, .alpha = 1}), {1000ms, Ease::easeOut, 3000ms});
 }
 
 void ProtectBubbles::askAgain(ProtectBubble& item, const Guarded& guarded) {

@@ -1,9 +1,11 @@
+#include "support/loaded_game.h"
 #include "support/map_fixture.h"
 
 namespace inkaroo {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 struct PlatformCase {
     PlatformName platform;
@@ -66,6 +68,30 @@ TEST_F(Movies, ASkippedOneHandsOverOnce) {
     EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
 }
 
+using BrokenMovie = LoadedGame;
+
+TEST_F(BrokenMovie, RaisesAnAlertAndHandsOverAtItsEndOrAtATap) {
+    phone.platformName = PlatformName::iPhoneOS;
+    int handOvers = 0;
+    const auto playUntil = [&](const VideoEvent& event) {
+        game.video_player.play("movie2.mp4", [&] { ++handOvers; });
+        Video::Listener{phone.movieView}(event);
+    };
+
+    playUntil({.ended = true, .error = "cut short"});
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_FALSE(phone.movieView);
+
+    playUntil({.error = "stalled"});
+    run(60);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_TRUE(phone.movieView);
+    tap(screenCentre);
+    EXPECT_EQ(handOvers, 2);
+    EXPECT_FALSE(phone.movieView);
+    EXPECT_THAT(phone.alerts, ElementsAre("cut short", "stalled"));
+}
+
 class Credits : public MapFixture {
 protected:
     void leaveLastLevel() {
@@ -108,6 +134,20 @@ TEST_F(Credits, ClosedBetweenTheirTwoTracksDoNotStartTheSecond) {
     EXPECT_THAT(driver().takeSounds(), Contains("newRecord2"));
     driver().press(Key::back);
     waitSeconds(3);
+    EXPECT_EQ(music(), "music_intro");
+}
+
+TEST_F(Credits, WatchedAgainWithTheMusicOffLeaveTheMapItsOwnTune) {
+    enter({.normal = maxLevel, .hero = {2249, 300}});
+    store().save(keys::moviePending("movie3"), false);
+    game().sound_engine.musicOnOff();
+    pressBack(ScreenMode::showGameSelectScreen);
+    journey::enterSlot(driver(), 1);
+
+    journey::swimTo(driver(), {2249, 136});
+    ASSERT_TRUE(appears("team inko"));
+    driver().press(Key::back);
+    game().sound_engine.musicOnOff();
     EXPECT_EQ(music(), "music_intro");
 }
 

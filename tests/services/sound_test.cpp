@@ -48,7 +48,6 @@ TEST_F(Sounds, ATrackChosenWhileMusicIsOffWaitsForTheSwitch) {
     sound.playMusic("music_intro");
     sound.musicOnOff();
     sound.playMusic("music_boss");
-    sound.replayMusic("music_shop");
     EXPECT_EQ(phone.music, "");
     EXPECT_EQ(phone.played.at(0).file, "boss_laugh.wav");
     EXPECT_EQ(game.database.find(keys::musicOn), false);

@@ -25,6 +25,8 @@ public:
     // The file on the music channel, and how many tracks have been started.
     std::string music;
     int streams = 0;
+    // Empty while no view is open.
+    Video::Listener movieView;
     std::vector<std::string> posts;
     std::vector<std::string> alerts;
     std::vector<std::string> printed;
@@ -73,8 +75,8 @@ private:
         if (channel == 1) music.clear();
     }
 
-    void openView(std::string_view, Video::Listener) override {}
-    void closeView() override {}
+    void openView(std::string_view, Video::Listener listener) override { movieView = std::move(listener); }
+    void closeView() override { movieView = {}; }
     void playFullScreen(std::string_view) override {}
     void post(const std::string&, const std::string& body, Http::Listener) override { posts.push_back(body); }
     void start(StoreService::Listener listener) override { storeListener = std::move(listener); }
