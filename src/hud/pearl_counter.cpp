@@ -11,6 +11,8 @@ namespace {
 constexpr double hiddenY = -46;
 constexpr double shownY = 34;
 constexpr double iconX = screenW - 114;
+// How much wider than its digits the back is, in widths of its 4-unit picture.
+constexpr double backMargins = 12;
 
 } // namespace
 
@@ -51,7 +53,7 @@ void PearlCounter::hidePearlCounterAtOnce() {
 void PearlCounter::updatePearlCounter(std::optional<int> value) {
     const int pearls = value ? *value : database.load(keys::totalPearls);
     if (pearls >= 1 && !database.find(keys::firstPearl)) database.save(keys::firstPearl, false);
-    pearlBack->xScale = 8 + 0.25 * fonts.setText(FontName::pearl, pearls)->width();
+    pearlBack->xScale = backMargins + 0.25 * fonts.setText(FontName::pearl, pearls)->width();
 }
 
 void PearlCounter::updateAndShowPearlCounter(std::optional<Ms> autoHide) {

@@ -20,6 +20,8 @@ constexpr int fastestCount = 5;
 constexpr Vec2 logoAt{105, 22};
 constexpr Vec2 rewardFrom{124, 30};
 constexpr Vec2 rewardTo{596, 34};
+// How much wider than its digits the back is, in widths of its 4-unit picture.
+constexpr double backMargins = 7;
 
 } // namespace
 
@@ -113,7 +115,7 @@ void TotalScore::onScoreMilestone() {
 }
 
 void TotalScore::layoutScore() {
-    scoreBack->setScale(4 + 0.25 * fonts.setText(FontName::totalScore, shownTotal)->width(), 10);
+    scoreBack->setScale(backMargins + 0.25 * fonts.setText(FontName::totalScore, shownTotal)->width(), 10);
 }
 
 } // namespace inkaroo
