@@ -135,7 +135,7 @@ LevelData yoYo() {
     return {.start = {560, 790}, .finish = {100, 150}, .moves = 4, .pearlModes = {moving}, .fish = fish};
 }
 
-// A step pyramid, peeled from the outside, with the treasure on its top.
+// A step pyramid with the treasure on its top, which is too wide to clear step by step.
 LevelData pyramid() {
     return {.start = {320, 780},
             .finish = {320, 130},
@@ -181,7 +181,7 @@ LevelData waves() {
             .moves = 8,
             .pearlModes = {appearing, moving, circling},
             .fish = join({wave(100, 0), wave(270, 180), wave(600, 0), wave(770, 180)}),
-            .walls = {wallFromLeft(240, 435)}};
+            .walls = {wallFromLeft(440, 435)}};
 }
 
 // The feathered serpent: cut across its coils from tail to head.
@@ -263,8 +263,8 @@ LevelData chainReaction() {
             .finish = {90, 775},
             .moves = 1,
             .pearlModes = {moving, moving, circling},
-            .fish = school({{195, 90}}, 1.1),
-            .cannon = {blaster({330, 90}, 180), blaster({65, 90}, 13), blaster({310, 272}, 149),
+            .fish = school({{240, 70}}),
+            .cannon = {blaster({360, 62}, 174), blaster({65, 90}, 13), blaster({310, 272}, 149),
                        blaster({130, 380}, 10), blaster({330, 503}, 150), blaster({110, 630}, 8)},
             .jellyfish = {facingLeft({screenW, 205}), facingLeft({screenW, 450}), facingLeft({screenW, 695})}};
 }
@@ -293,7 +293,7 @@ LevelData temple() {
             .fish = join({cross(800), cross(510), cross(220), school({{585, 380}})}),
             .cannon = {blaster({70, 800}, 340), blaster({570, 800}, 200), blaster({70, 510}, 340),
                        blaster({570, 510}, 200), blaster({70, 220}, 340), blaster({570, 220}, 200)},
-            .walls = {wallFromRight(190, 580), {{2 * screenW - 100, 440}}, wallFromLeft(450, 290)}};
+            .walls = {wallFromRight(135, 580), {{2 * screenW - 100, 440}}, wallFromLeft(505, 290)}};
 }
 
 // The boss hides among jellyfish that turn a charge aside.
@@ -382,7 +382,7 @@ constexpr LevelRow rows[] = {
     {shootingStar, block1, Vec2{317, 50}},   // 19
     {pinball, block1, Vec2{270, 790}},       // 20
     {tent, block2, Vec2{560, 470}},          // 21
-    {chainReaction, block2, Vec2{605, 415}}, // 22
+    {chainReaction, block2, Vec2{605, 380}}, // 22
     {sailingBoat, block2, Vec2{320, 620}},   // 23
     {temple, block2, Vec2{70, 800}},         // 24
     {jellyBoss, block2.with("music_boss")},  // 25

@@ -191,7 +191,7 @@ LevelData gunStairs() {
             .gun = {{{180, 660}, 3}, {{300, 580}, 3}, {{420, 500}, 3}, {{540, 420}, 3}}};
 }
 
-// Ten skittles, which no path clears without leaving the triangle.
+// Ten skittles: bowl down the middle, then go round the outside.
 LevelData skittles() {
     return {.start = {320, 110},
             .finish = {320, 780},
@@ -279,7 +279,7 @@ void raiseLowGuns(LevelData& level, const DrawUnit& draw) {
     for (GunEntry& gun : std::span(level.gun).first(3)) gun.at.y -= mostRaised * draw();
 }
 
-// A volcano under an arc of five shielded lava bombs, each to be struck on the way out and on the way back.
+// A volcano under an arc of shielded lava bombs, on which its long strokes have to turn.
 LevelData volcano() {
     return {.start = {320, 670},
             .finish = {320, 560},

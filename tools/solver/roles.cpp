@@ -56,7 +56,8 @@ private:
 
     // A win that the level itself does not allow: a shorter one, or one without a helper that it needs.
     std::optional<std::pair<std::string, Plan>> findShortCut(const LevelData& variant) const {
-        if (const auto plan = winWithin(variant, shortest - 1)) return {{"a shorter win", *plan}};
+        if (const auto plan = winWithin(variant, shortest - 1); plan && !wins(Model{level}, *plan))
+            return {{"a shorter win", *plan}};
         for (std::size_t i = 0; i < helpers.size(); ++i)
             if (roles[i].reason == "needed")
                 if (const auto plan = winWithin(helpers[i].removeFrom(variant), level.moves))
