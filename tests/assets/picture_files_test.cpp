@@ -15,19 +15,31 @@ namespace fs = std::filesystem;
 
 const fs::path baked = INKAROO_ASSETS;
 
-std::set<std::string> picturesNamedInTheCode() {
-    const std::regex literal(R"re("([\w+]+\.(png|jpg))")re");
+struct Mentions {
+    // The pictures that are named whole, or by a button's word.
     std::set<std::string> names;
+    // The source files that put a picture's name together.
+    std::set<std::string> composers;
+};
+
+Mentions picturesInTheCode() {
+    const std::regex literal(R"re("([\w+]+\.(png|jpg))")re");
+    const std::regex buttonWord(R"re(\.image = "(\w+)")re");
+    const std::regex composed(R"re(^[^/]*(\+ "|\})\w*\.(png|jpg)")re");
+    Mentions found;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path{INKAROO_ASSET_SOURCES}.parent_path() / "src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream source(entry.path());
         for (std::string line; std::getline(source, line);) {
+            if (std::smatch word; line.find(".image") != line.npos && std::regex_search(line, word, buttonWord))
+                found.names.insert("button_" + word.str(1) + ".png");
             if (line.find(".png") == line.npos && line.find(".jpg") == line.npos) continue;
+            if (std::regex_search(line, composed)) found.composers.insert(entry.path().stem());
             for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match)
-                names.insert(match->str(1));
+                found.names.insert(match->str(1));
         }
     }
-    return names;
+    return found;
 }
 
 // The box about every pixel that lets something through.
@@ -44,15 +56,21 @@ SDL_Rect seeThrough(const SDL_Surface& picture) {
 }
 
 TEST(PictureFiles, EveryPictureThatTheCodeNamesIsBaked) {
-    const std::set<std::string> names = picturesNamedInTheCode();
+    const std::set<std::string> names = picturesInTheCode().names;
     ASSERT_TRUE(names.contains("logo.png")) << "the sources were not read";
     for (const std::string& name : names) EXPECT_TRUE(fs::exists(baked / name)) << name;
 }
 
 TEST(PictureFiles, EveryPictureWithAComposedNameIsBaked) {
+    // The wardrobe's test puts on every costume, and so asks for each of its layers.
+    const std::set<std::string> covered{"button",        "dress_costume", "room_item",   "shop_box",
+                                        "shop_congrats", "shop_popup",    "slot_screen", "sound_panel"};
+    for (const std::string& file : picturesInTheCode().composers)
+        EXPECT_TRUE(covered.contains(file)) << file << " composes the names of pictures: list them here";
+
     const auto expectBaked = [](const std::string& stem) { EXPECT_TRUE(fs::exists(baked / (stem + ".png"))) << stem; };
-    for (const std::string word : {"quit", "retry", "help", "options", "sound", "social", "vmo", "snd_music_on",
-                                   "snd_music_off", "snd_sound_on", "snd_sound_off"})
+    for (const std::string word :
+         {"quit", "retry", "help", "snd_music_on", "snd_music_off", "snd_sound_on", "snd_sound_off"})
         expectBaked("button_" + word);
 
     const std::pair<std::string, int> numbered[] = {

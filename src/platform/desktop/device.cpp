@@ -102,6 +102,10 @@ void Device::exit() {
     services->http.drain(timeToLeave);
 }
 
+bool Device::showsDialog() const {
+    return services->dialogs.open();
+}
+
 void Device::draw(Canvas& canvas) const {
     if (services->movies.file().empty()) app->draw(canvas);
     services->dialogs.draw(canvas);

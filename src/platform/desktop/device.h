@@ -30,6 +30,7 @@ public:
     void exit();
     bool exited() const { return state == State::exited; }
     bool minimised() const { return outOfSight; }
+    bool showsDialog() const;
 
     // The game with any dialog over it; only an SdlCanvas can show a movie as well.
     void draw(Canvas& canvas) const;

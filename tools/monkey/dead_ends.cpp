@@ -1,0 +1,78 @@
+#include "monkey/dead_ends.h"
+
+#include "autoplay/journey.h"
+#include "monkey/places.h"
+
+#include <algorithm>
+
+namespace inkaroo::monkey {
+namespace {
+
+constexpr int framesPerTry = framesPerSecond / 2;
+// Ample for the longest way: out of a level, past a movie and the credits, and home by taxi.
+constexpr int mostTries = 240;
+constexpr int framesToCalmDown = 5 * framesPerSecond;
+
+bool isSwimmingPlace(std::string_view place) {
+    return place.ends_with("level") || place == "move tutorial" || place == "pearl intro" ||
+           std::ranges::any_of(mapTypes, [&](MapType type) { return toText(type) == place; });
+}
+
+bool tapIfShown(Driver& driver, std::string_view fileOrText) {
+    const auto bounds = driver.find(fileOrText);
+    if (bounds) driver.tap(bounds->centre());
+    return bounds.has_value();
+}
+
+void tapWayOut(Driver& driver, std::string_view place) {
+    if (place == "dialog") {
+        for (const std::string_view label : dialogButtons)
+            if (tapIfShown(driver, label)) return;
+    } else if (place == "popup") {
+        const Popup& popup = *driver.game().popups.top();
+        driver.tap((popup.cancel.image ? popup.cancel : popup.ok).image->contentBounds().centre());
+    } else if (place == "movie" || place == "credits") {
+        if (!tapIfShown(driver, "button_quit.png")) driver.tap(screenCentre);
+    } else if (place == "ending") {
+        // A beaten boss takes the buttons with it.
+        driver.tap(driver.game().finish.position());
+    } else {
+        tapIfShown(driver, place == "results" ? "button_next.png" : "button_quit.png");
+    }
+}
+
+} // namespace
+
+void findWayHome(Driver& driver, bool withKeys) {
+    if (placeOf(driver) == "slots") journey::enterSlot(driver, 1);
+    for (int tries = 0; tries < mostTries; ++tries) {
+        const std::string_view place = placeOf(driver);
+        if (place == "slots") return;
+        // The key does not lead out of every screen, and it quits the game until a chosen slot has been entered.
+        if (withKeys && tries % 2 == 0 && place != "loading")
+            driver.press(Key::back);
+        else
+            tapWayOut(driver, place);
+        driver.wait(framesPerTry);
+    }
+    throw std::runtime_error("there is no way back to the slots");
+}
+
+bool checkHeroObeys(Driver& driver) {
+    const Hero& inko = driver.game().inko;
+    const std::string_view place = placeOf(driver);
+    if (!isSwimmingPlace(place)) return false;
+    if (driver.waitUntil([&] { return placeOf(driver) != place; }, framesToCalmDown)) return false;
+
+    // A tap is the cannon's or the gun's to take, and a boss or a robot fish may be shoving the hero about.
+    const auto excused = [&] { return placeOf(driver) != place || inko.attachedToObject(); };
+    for (int tries = 0; tries < mostTries; ++tries, driver.wait(framesPerTry)) {
+        if (excused()) return false;
+        const bool rested = inko.mode() != HeroMode::moving;
+        driver.tap(screenCentre);
+        if (rested && inko.mode() == HeroMode::moving && inko.image->shown()) return true;
+    }
+    throw std::runtime_error("the hero takes no taps");
+}
+
+} // namespace inkaroo::monkey
