@@ -14,10 +14,10 @@ class HandlerList {
 public:
     using Handler = std::function<Signature>;
 
-    Subscription connect(Handler handler, std::shared_ptr<const Lifetime> lifetime = {}) {
+    Subscription connect(Handler handler, const std::shared_ptr<const Lifetime>& lifetime = {}) {
         std::erase_if(slots, [](const auto& slot) { return !slot->running(); });
         const auto& slot = slots.emplace_back(std::make_shared<Slot>());
-        slot->lifetime = std::move(lifetime);
+        slot->lifetime = lifetime;
         slot->handler = std::move(handler);
         return Subscription{slot};
     }

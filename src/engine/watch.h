@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 namespace inkaroo {
 
@@ -29,7 +30,10 @@ public:
     Watch(T& watched) : target(&watched), existence(static_cast<const Watchable&>(watched).existence) {}
 
     T* get() const { return existence.expired() ? nullptr : target; }
-    T* operator->() const { return get(); }
+    T* operator->() const {
+        if (existence.expired()) throw std::logic_error("an object was used through an empty watch");
+        return target;
+    }
     explicit operator bool() const { return get() != nullptr; }
 
 private:

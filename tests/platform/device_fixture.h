@@ -68,11 +68,15 @@ protected:
     int frames = 0;
     int inputs = 0;
     std::vector<AppEvent> events;
+    std::vector<TouchPhase> phases;
 
 private:
     void step() override { ++frames; }
     void draw(Canvas& /*canvas*/) const override {}
-    void touch(const Touch& /*touch*/) override { ++inputs; }
+    void touch(const Touch& touch) override {
+        ++inputs;
+        phases.push_back(touch.phase);
+    }
     void key(const KeyEvent& /*event*/) override { ++inputs; }
     void appEvent(AppEvent event) override { events.push_back(event); }
 };

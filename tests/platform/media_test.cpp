@@ -104,14 +104,24 @@ TEST_F(Media, TheFullScreenPlayerSuspendsTheGameUntilItEndsOrIsClosed) {
     EXPECT_EQ(inputs, 0);
 }
 
-TEST_F(Media, ADamagedSoundOrMovieIsNamed) {
-    const Platform& platform = start(SoundOutput::loopback);
+TEST_F(Media, ADamagedFileIsNamedWithOrWithoutASoundCard) {
+    tone("whole.wav", 100);
+    encode("whole.jpg", "-f lavfi -i testsrc -frames:v 1");
+    for (const std::string type : {".wav", ".jpg"}) {
+        const std::string whole = folder.read("whole" + type);
+        folder.write("cut" + type, whole.substr(0, whole.size() / 2));
+    }
     for (const char* name : {"bad.wav", "bad.mp4"}) folder.write(name, "nothing that plays");
-    EXPECT_THAT([&] { platform.audio.load("bad.wav"); }, ThrowsMessage<std::runtime_error>(HasSubstr("bad.wav")));
-    EXPECT_THAT([&] { platform.audio.stream("bad.wav", 1, 1); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("bad.wav")));
-    EXPECT_THAT([&] { platform.video.playFullScreen("bad.mp4"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("bad.mp4")));
+
+    const auto names = [](const char* file) { return ThrowsMessage<std::runtime_error>(HasSubstr(file)); };
+    for (const SoundOutput output : {SoundOutput::loopback, SoundOutput::none}) {
+        const Platform& platform = start(output);
+        EXPECT_THAT([&] { platform.audio.load("bad.wav"); }, names("bad.wav"));
+        EXPECT_THAT([&] { platform.audio.load("cut.wav"); }, names("cut.wav"));
+        EXPECT_THAT([&] { platform.audio.stream("bad.wav", 1, 1); }, names("bad.wav"));
+        EXPECT_THAT([&] { platform.video.playFullScreen("bad.mp4"); }, names("bad.mp4"));
+        EXPECT_THAT([&] { platform.pictures.file("cut.jpg"); }, names("cut.jpg"));
+    }
 }
 
 } // namespace

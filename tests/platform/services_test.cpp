@@ -35,6 +35,28 @@ TEST_F(Services, APostIsAnsweredLaterAndOnlyGoesToWebAddresses) {
     EXPECT_THAT(server.posts(), ElementsAre(FieldsAre("/form", "a=1&b=%20")));
 }
 
+TEST_F(Services, AServerThatVouchesForItselfIsToldNothing) {
+    const std::string pem = folder.path("self.pem");
+    const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1";
+    ASSERT_EQ(std::system((make + " -keyout - >'" + pem + "' 2>/dev/null").c_str()), 0);
+    const LoopbackServer impostor{pem};
+    std::optional<HttpReply> reply;
+    start().http.post(impostor.url(), "secret=1", [&](const HttpReply& answer) { reply = answer; });
+    ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
+    EXPECT_TRUE(reply->networkError());
+    EXPECT_THAT(impostor.posts(), IsEmpty());
+}
+
+TEST_F(Services, APostLeavesWhileTheGameIsSuspendedAndIsAnsweredAfterwards) {
+    bool answered = false;
+    start().http.post(server.url(), "a=1", [&](const HttpReply& answer) { answered = answer.accepted(); });
+    device->setMinimised(true);
+    ASSERT_TRUE(runUntil([&] { return !server.posts().empty(); }));
+    EXPECT_FALSE(answered);
+    device->setMinimised(false);
+    EXPECT_TRUE(runUntil([&] { return answered; }));
+}
+
 TEST_F(Services, APostMadeAtExitLeavesAndASilentServerHoldsNothingUp) {
     server.hang();
     const Platform& platform = start();
@@ -72,9 +94,34 @@ TEST_F(Services, TheTestStoreDeliversAPaidTransactionAgainUntilItIsFinished) {
 
     StoreService& again = restart();
     ASSERT_THAT(delivered, ElementsAre(testing::Field(&Transaction::productId, "large")));
-    again.finish(delivered.front());
+    const Transaction first = delivered.front();
+    again.finish(first);
     restart();
     EXPECT_THAT(delivered, IsEmpty());
+
+    std::filesystem::remove(folder.path("documents/test_store.json"));
+    restart().purchase({"large"});
+    press("Buy");
+    run(1);
+    EXPECT_THAT(delivered, ElementsAre(testing::Field(&Transaction::id, testing::Ne(first.id))));
+}
+
+TEST_F(Services, AnInterruptedTouchIsCancelledAndPressesNothing) {
+    System& system = start().system;
+    device->touch({TouchPhase::began, {}});
+    device->setMinimised(true);
+    device->setMinimised(false);
+    device->touch({TouchPhase::ended, {}});
+
+    device->touch({TouchPhase::began, {}});
+    system.showAlert("Title", "Words", "OK");
+    run(1);
+    press("OK");
+    EXPECT_THAT(shown(), testing::Contains("OK"));
+    using enum TouchPhase;
+    EXPECT_THAT(phases, ElementsAre(began, cancelled, began, cancelled));
+    press("OK");
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(Services, TheLeaderboardKeepsTheScoresOfASignedInPlayer) {

@@ -5,8 +5,8 @@
 namespace inkaroo {
 
 struct LoopbackServer::State {
-    httplib::Server server;
-    int port = 0;
+    std::unique_ptr<httplib::Server> server;
+    std::string url;
     std::thread thread;
 
     std::mutex mutex;
@@ -17,8 +17,11 @@ struct LoopbackServer::State {
     std::vector<Post> posts;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
-    state->server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+LoopbackServer::LoopbackServer(const std::string& certificate) : state(std::make_unique<State>()) {
+    state->server = certificate.empty()
+                        ? std::make_unique<httplib::Server>()
+                        : std::make_unique<httplib::SSLServer>(certificate.c_str(), certificate.c_str());
+    state->server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock{state->mutex};
         state->posts.push_back({request.path, request.body});
         state->released.wait(lock, [this] { return !state->hanging; });
@@ -26,10 +29,11 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
         response.set_content(state->body, "application/json");
     });
     // A connection that is kept open would hold up the server's end.
-    state->server.set_keep_alive_max_count(1);
-    state->port = state->server.bind_to_any_port("127.0.0.1");
-    state->thread = std::thread{[this] { state->server.listen_after_bind(); }};
-    eventually([this] { return state->server.is_running(); });
+    state->server->set_keep_alive_max_count(1);
+    const int port = state->server->bind_to_any_port("127.0.0.1");
+    state->url = (certificate.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port);
+    state->thread = std::thread{[this] { state->server->listen_after_bind(); }};
+    eventually([this] { return state->server->is_running(); });
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -38,12 +42,12 @@ LoopbackServer::~LoopbackServer() {
         state->hanging = false;
     }
     state->released.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 std::string LoopbackServer::url() const {
-    return "http://127.0.0.1:" + std::to_string(state->port);
+    return state->url;
 }
 
 void LoopbackServer::replyWith(int status, const std::string& body) {

@@ -15,7 +15,8 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    // With a PEM file that holds a certificate and its key, it speaks https.
+    explicit LoopbackServer(const std::string& certificate = {});
     ~LoopbackServer();
 
     // Without a path or a closing slash.

@@ -20,6 +20,13 @@ std::size_t keepReply(const char* data, std::size_t size, std::size_t count, voi
     return body.size() <= largestReply ? size * count : 0;
 }
 
+// Reading the bundle of all authorities would cost each handshake three frames; the folder gives just the one needed.
+void preferCertificateFolder(CURL* easy) {
+    const char* folder = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+    if (folder) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+}
+
 } // namespace
 
 struct CurlHttp::Session {
@@ -48,6 +55,7 @@ void CurlHttp::post(const std::string& url, const std::string& body, Listener li
     CURL* easy = request.easy.get();
     if (!session) session = std::make_unique<Session>();
     // Certificates and host names are verified, and redirects are not followed: those are libcurl's defaults.
+    preferCertificateFolder(easy);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.data());
@@ -60,9 +68,8 @@ void CurlHttp::post(const std::string& url, const std::string& body, Listener li
     curl_multi_add_handle(session->multi.get(), easy);
 }
 
-void CurlHttp::poll() {
+void CurlHttp::deliver() {
     if (requests.empty()) return;
-    transfer();
     // Taken out first, because a listener may post again.
     const auto over =
         std::stable_partition(requests.begin(), requests.end(), [](const auto& r) { return r->easy != nullptr; });
@@ -78,7 +85,6 @@ void CurlHttp::drain(Ms patience) {
         curl_multi_poll(session->multi.get(), nullptr, 0, drainPollMs, nullptr);
 }
 
-// Answers whether any request is still under way.
 bool CurlHttp::transfer() {
     if (!session) return false;
     int underWay = 0;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace inkaroo {
@@ -28,6 +29,11 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     return std::nullopt;
 }
 
+// The mouse can be dragged off the screen, which a finger cannot.
+Vec2 keptOnScreen(Vec2 point) {
+    return {std::clamp(point.x, 0.0, contentSize.x), std::clamp(point.y, 0.0, contentSize.y)};
+}
+
 // Hands SDL's events to the device. SDL reports the first finger as the mouse, and SIGINT and SIGTERM as "quit".
 class Input {
 public:
@@ -46,9 +52,7 @@ private:
         case SDL_KEYUP: onKey(event.key); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: onButton(event.button); break;
-        case SDL_MOUSEMOTION:
-            if (fingerDown) device.touch({TouchPhase::moved, window.toContent(event.motion.x, event.motion.y)});
-            break;
+        case SDL_MOUSEMOTION: onMotion(event.motion); break;
         default: break;
         }
     }
@@ -72,7 +76,11 @@ private:
         // The black bars are not part of the screen.
         if (pressed && !contentArea.contains(at)) return;
         fingerDown = pressed;
-        device.touch({pressed ? TouchPhase::began : TouchPhase::ended, at});
+        device.touch({pressed ? TouchPhase::began : TouchPhase::ended, keptOnScreen(at)});
+    }
+
+    void onMotion(const SDL_MouseMotionEvent& event) {
+        if (fingerDown) device.touch({TouchPhase::moved, keptOnScreen(window.toContent(event.x, event.y))});
     }
 
     Device& device;

@@ -1,11 +1,11 @@
 #include "platform/desktop/desktop_system.h"
 
 #include "platform/desktop/config_file.h"
+#include "platform/desktop/random_id.h"
 
 #include <fmt/core.h>
 
 #include <ctime>
-#include <random>
 
 namespace inkaroo {
 namespace {
@@ -17,8 +17,7 @@ constexpr std::string_view idFile = "device_id";
 std::string DesktopSystem::deviceId() {
     if (id.empty()) id = documents.read(idFile).value_or("");
     if (id.empty()) {
-        std::random_device entropy;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        id = randomId();
         documents.write(idFile, id);
     }
     return id;

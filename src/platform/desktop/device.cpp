@@ -51,44 +51,46 @@ const Platform& Device::platform() const {
 }
 
 void Device::step() {
-    if (exited() || outOfSight) return;
+    if (exited()) return;
+    // Also while the game is suspended, or a request would run out of time under a movie.
+    services->http.transfer();
+    if (outOfSight) return;
+
     services->speaker->update();
     services->movies.step();
     services->dialogs.step();
     settle();
     if (state != State::running) return;
 
-    services->http.poll();
+    services->http.deliver();
     services->mailbox.deliver();
     app->step();
     settle();
 }
 
 void Device::touch(const Touch& touch) {
-    if (exited() || outOfSight) return;
-    if (services->dialogs.open())
-        services->dialogs.touch(touch);
-    else if (state == State::running)
-        app->touch(touch);
-    else if (touch.lifted())
-        services->movies.close();
+    if (touch.phase == TouchPhase::began) finger = Finger{.owner = focus()};
+    if (finger) finger->at = touch.position;
+    const Focus receiver = finger ? finger->owner : focus();
+    if (touch.lifted()) finger.reset();
+
+    if (receiver == Focus::game) app->touch(touch);
+    if (receiver == Focus::dialog) services->dialogs.touch(touch);
+    if (receiver == Focus::movie && touch.lifted()) services->movies.close();
     settle();
 }
 
 void Device::key(const KeyEvent& event) {
-    if (exited() || outOfSight) return;
     const bool back = event.key == Key::back && event.phase == KeyEvent::Phase::up;
-    if (services->dialogs.open()) {
-        if (back) services->dialogs.back();
-    } else if (state == State::running) {
-        app->key(event);
-    } else if (back) {
-        services->movies.close();
-    }
+    const Focus receiver = focus();
+    if (receiver == Focus::game) app->key(event);
+    if (receiver == Focus::dialog && back) services->dialogs.back();
+    if (receiver == Focus::movie && back) services->movies.close();
     settle();
 }
 
 void Device::setMinimised(bool hidden) {
+    if (exited()) return;
     outOfSight = hidden;
     settle();
     services->speaker->setPaused(state != State::running, outOfSight);
@@ -97,6 +99,7 @@ void Device::setMinimised(bool hidden) {
 void Device::exit() {
     if (exited()) return;
     state = State::exited;
+    finger.reset();
     services->speaker->setPaused(true, true);
     app->appEvent(AppEvent::exit);
     services->http.drain(timeToLeave);
@@ -132,8 +135,22 @@ const MoviePlayer& Device::movies() const {
     return services->movies;
 }
 
+Device::Focus Device::focus() const {
+    if (exited() || outOfSight) return Focus::nobody;
+    if (services->dialogs.open()) return Focus::dialog;
+    return services->movies.fullScreen() ? Focus::movie : Focus::game;
+}
+
+// The game must not be left with a finger that never lifts, nor may that finger press what has just appeared.
+void Device::cancelInterruptedTouch() {
+    if (!finger || finger->owner == focus()) return;
+    const Focus owner = std::exchange(finger->owner, Focus::nobody);
+    if (owner == Focus::game) app->touch({TouchPhase::cancelled, finger->at});
+}
+
 // Carries out what the last frame or input asked for, now that the game is between calls.
 void Device::settle() {
+    cancelInterruptedTouch();
     if (services->system.exitRequested) exit();
     const State due = outOfSight || services->movies.fullScreen() ? State::suspended : State::running;
     if (exited() || state == due) return;

@@ -43,14 +43,24 @@ public:
 
 private:
     enum class State { running, suspended, exited };
+    // Who gets the input.
+    enum class Focus { nobody, game, dialog, movie };
+    // A touch belongs to whoever got its beginning.
+    struct Finger {
+        Focus owner = Focus::nobody;
+        Vec2 at;
+    };
     struct Services;
 
+    Focus focus() const;
+    void cancelInterruptedTouch();
     void settle();
 
     std::unique_ptr<Services> services;
     Application* app = nullptr;
     State state = State::running;
     bool outOfSight = false;
+    std::optional<Finger> finger;
 };
 
 } // namespace inkaroo

@@ -83,12 +83,14 @@ void OpenAlSpeaker::stop(int channel) {
 
 void OpenAlSpeaker::update() {
     select();
-    if (music) music->update();
+    // A stream that had run dry when the pause came would start again.
+    if (music && !gamePaused) music->update();
     if (movie) movie->update();
 }
 
 void OpenAlSpeaker::setPaused(bool game, bool movieToo) {
     select();
+    gamePaused = game;
     for (const ALuint source : channels) setSourcePaused(source, game);
     setSourcePaused(movieSource, movieToo);
 }

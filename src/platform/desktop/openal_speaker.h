@@ -39,6 +39,7 @@ private:
     CHandle<ALCcontext, alcDestroyContext> context;
     std::array<ALuint, 32> channels{};
     int reserved = 0;
+    bool gamePaused = false;
     ALuint movieSource = 0;
     std::vector<ALuint> effects;
     std::optional<SoundStream> music;

@@ -39,6 +39,14 @@ Vec2 measureJpeg(std::istream& in) {
     return {};
 }
 
+// SDL_image would fill in what a JPEG lacks without a word.
+bool endsProperly(std::istream& in) {
+    constexpr double pngEnd = 0x6082;
+    constexpr double jpegEnd = 0xffd9;
+    const double end = readNumber(in.seekg(-2, std::ios::end), 2);
+    return end == pngEnd || end == jpegEnd;
+}
+
 // SDL_image cannot tell a picture's size without decoding it.
 Vec2 measure(const std::string& path) {
     constexpr double pngMark = 0x8950;
@@ -47,6 +55,7 @@ Vec2 measure(const std::string& path) {
     const double mark = readNumber(in, 2);
     const Vec2 size = mark == pngMark ? measurePng(in) : mark == jpegMark ? measureJpeg(in) : Vec2{};
     if (!in.good() || size.x <= 0 || size.y <= 0) throw damagedAsset(path, "it is not a picture");
+    if (!endsProperly(in)) throw damagedAsset(path, "it is cut short");
     return size;
 }
 

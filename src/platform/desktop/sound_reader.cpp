@@ -3,6 +3,7 @@
 #include "platform/desktop/folders.h"
 
 #include <SDL_audio.h>
+#include <SDL_hints.h>
 
 namespace inkaroo {
 
@@ -40,6 +41,7 @@ void SoundReader::append(const AVFrame& frame, Samples& samples) {
 
 // SDL opens a hundred small files in a fraction of the time that FFmpeg takes.
 Samples readEffect(const std::string& path) {
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 size = 0;

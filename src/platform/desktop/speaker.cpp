@@ -20,7 +20,7 @@ Sound Speaker::load(std::string_view file) {
 }
 
 void Speaker::stream(std::string_view file, int /*channel*/, double /*volume*/) {
-    assets.path(file);
+    const SoundReader checked{assets.path(file)};
 }
 
 } // namespace inkaroo

@@ -1,5 +1,7 @@
 #include "platform/desktop/test_store.h"
 
+#include "platform/desktop/random_id.h"
+
 #include <nlohmann/json.hpp>
 
 namespace inkaroo {
@@ -8,11 +10,10 @@ namespace {
 constexpr std::string_view ledgerFile = "test_store.json";
 
 struct Ledger {
-    int sales = 0;
     // The product of each transaction that is paid and not yet finished.
     std::map<std::string, std::string> unfinished;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger, sales, unfinished)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger, unfinished)
 
 Ledger readLedger(const DocumentsFolder& documents) {
     const auto text = documents.read(ledgerFile);
@@ -54,7 +55,8 @@ void TestStore::finish(const Transaction& transaction) {
 
 void TestStore::pay(const std::string& productId) {
     Ledger ledger = readLedger(documents);
-    const std::string id = std::to_string(++ledger.sales);
+    // Not a count: if the ledger were lost, the game would take the next sales for ones it had paid out.
+    const std::string id = randomId();
     ledger.unfinished[id] = productId;
     if (writeLedger(documents, ledger))
         deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});

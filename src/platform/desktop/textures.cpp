@@ -16,8 +16,9 @@ bool isText(const Picture& picture) {
     return picture.fontSize > 0;
 }
 
+// A whole number of screens wide, which a large sprite sheet is not.
 bool isBackdrop(const Picture& picture) {
-    return picture.size.x >= contentSize.x && picture.size.y >= contentSize.y;
+    return std::fmod(picture.size.x, contentSize.x) == 0 && picture.size.y >= contentSize.y;
 }
 
 SDL_BlendMode keepBy(SDL_BlendFactor source, SDL_BlendFactor target) {
