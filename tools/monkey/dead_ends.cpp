@@ -24,7 +24,7 @@ bool tapIfShown(Driver& driver, std::string_view fileOrText) {
     return bounds.has_value();
 }
 
-void tapWayOut(Driver& driver, std::string_view place) {
+void tapWayOut(Driver& driver, std::string_view place, Random& random) {
     if (place == "dialog") {
         for (const std::string_view label : dialogButtons)
             if (tapIfShown(driver, label)) return;
@@ -34,8 +34,10 @@ void tapWayOut(Driver& driver, std::string_view place) {
     } else if (place == "movie" || place == "credits") {
         if (!tapIfShown(driver, "button_quit.png")) driver.tap(screenCentre);
     } else if (place == "ending") {
-        // A beaten boss takes the buttons with it.
-        driver.tap(driver.game().finish.position());
+        // A beaten boss takes the buttons with it, and jellyfish may bar the straight way to the chest.
+        if (driver.game().inko.mode() == HeroMode::moving) return;
+        const Vec2 detour{random.between(0, screenW), random.between(0, screenH)};
+        driver.tap(random.oneIn(2) ? detour : driver.game().finish.position());
     } else {
         tapIfShown(driver, place == "results" ? "button_next.png" : "button_quit.png");
     }
@@ -43,7 +45,8 @@ void tapWayOut(Driver& driver, std::string_view place) {
 
 } // namespace
 
-void findWayHome(Driver& driver, bool withKeys) {
+void findWayHome(Driver& driver, Random& random) {
+    const bool withKeys = random.oneIn(2);
     if (placeOf(driver) == "slots") journey::enterSlot(driver, 1);
     for (int tries = 0; tries < mostTries; ++tries) {
         const std::string_view place = placeOf(driver);
@@ -52,7 +55,7 @@ void findWayHome(Driver& driver, bool withKeys) {
         if (withKeys && tries % 2 == 0 && place != "loading")
             driver.press(Key::back);
         else
-            tapWayOut(driver, place);
+            tapWayOut(driver, place, random);
         driver.wait(framesPerTry);
     }
     throw std::runtime_error("there is no way back to the slots");

@@ -28,7 +28,7 @@ Options optionsFor(const Outing& outing, const TempFolder& folder, Random& rando
 }
 
 void checkWayHome(Driver& driver, Random& random, Tally& tally) {
-    findWayHome(driver, random.oneIn(2));
+    findWayHome(driver, random);
     ++tally["way home"];
 }
 
