@@ -57,6 +57,7 @@ Encoder::Encoder(const Script& script, Sources& sources, const std::filesystem::
                  const std::filesystem::path& file) {
     const std::vector<std::string> command = commandFor(script, sources, score, file);
     std::vector<const char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(word.c_str());
     arguments.push_back(nullptr);
     GError* error = nullptr;
@@ -74,7 +75,8 @@ void Encoder::add(const art::Canvas& frame) {
         throw std::runtime_error(cairo_status_to_string(status));
     cairo_surface_t* surface = frame.surface();
     cairo_surface_flush(surface);
-    const gsize size = cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface);
+    const gsize size =
+        static_cast<gsize>(cairo_image_surface_get_stride(surface)) * cairo_image_surface_get_height(surface);
     GError* error = nullptr;
     g_output_stream_write_all(g_subprocess_get_stdin_pipe(process.get()), cairo_image_surface_get_data(surface), size,
                               nullptr, nullptr, &error);

@@ -23,8 +23,8 @@ Sets buildSets(const Script& script, Sources& sources) {
 
 std::vector<art::Canvas> shoot(Stage& stage, int firstFrame, int endFrame) {
     std::vector<art::Canvas> frames;
-    for (double frame = firstFrame; frame < endFrame; ++frame)
-        stage.draw(frames.emplace_back(frameSize).context(), frame / frameRate);
+    for (int frame = firstFrame; frame < endFrame; ++frame)
+        stage.draw(frames.emplace_back(frameSize).context(), static_cast<double>(frame) / frameRate);
     return frames;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <string_view>
 
 namespace inkaroo::movie {
@@ -13,13 +14,13 @@ struct Channel {
     double Stance::*member;
 };
 
-inline constexpr Channel channels[] = {
-    {"x", &Stance::x},           {"y", &Stance::y},           {"turn", &Stance::turn},   {"size", &Stance::size},
-    {"squash", &Stance::squash}, {"facing", &Stance::facing}, {"alpha", &Stance::alpha}, {"dark", &Stance::dark},
-    {"reveal", &Stance::reveal}, {"bob", &Stance::bob},       {"rock", &Stance::rock},   {"hop", &Stance::hop},
-    {"shiver", &Stance::shiver}, {"aim", &Stance::aim},       {"lookX", &Stance::lookX}, {"lookY", &Stance::lookY},
-    {"zoom", &Stance::zoom},     {"travel", &Stance::travel}, {"gloom", &Stance::gloom}, {"flash", &Stance::flash},
-    {"iris", &Stance::iris}};
+inline constexpr auto channels = std::to_array<Channel>(
+    {{"x", &Stance::x},           {"y", &Stance::y},           {"turn", &Stance::turn},   {"size", &Stance::size},
+     {"squash", &Stance::squash}, {"facing", &Stance::facing}, {"alpha", &Stance::alpha}, {"dark", &Stance::dark},
+     {"reveal", &Stance::reveal}, {"bob", &Stance::bob},       {"rock", &Stance::rock},   {"hop", &Stance::hop},
+     {"shiver", &Stance::shiver}, {"aim", &Stance::aim},       {"lookX", &Stance::lookX}, {"lookY", &Stance::lookY},
+     {"zoom", &Stance::zoom},     {"travel", &Stance::travel}, {"gloom", &Stance::gloom}, {"flash", &Stance::flash},
+     {"iris", &Stance::iris}});
 
 // The first and the last key hold.
 Stance stanceAt(const Track& track, double time);

@@ -18,7 +18,7 @@ struct InkoMood {
     InkoAct body = InkoAct::idle;
 };
 
-constexpr InkoMood inkoMoods[] = {
+constexpr auto inkoMoods = std::to_array<InkoMood>({
     {"", {.mouth = "mouth-smile"}},
     {"asleep", {.gaze = {.lid = 1}, .mouth = "mouth-smile", .mouthScale = 0.7, .frown = -6}},
     {"yawn", {.gaze = {.lid = 1}, .mouth = "mouth-wail", .mouthScale = 1.1, .frown = -14}},
@@ -35,14 +35,14 @@ constexpr InkoMood inkoMoods[] = {
     {"charge",
      {.gaze = {.look = {0, -0.4}, .lid = 0.28, .slant = -24}, .mouth = "mouth-flat", .frown = 28},
      InkoAct::swim},
-};
+});
 
 struct FishMood {
     std::string_view name;
     Expression face;
 };
 
-constexpr FishMood fishMoods[] = {
+constexpr auto fishMoods = std::to_array<FishMood>({
     {"", {.gaze = {.look = {0.45, 0.15}, .lid = 0.2, .slant = 20}, .mouth = "mouth-pout", .frown = 20}},
     {"sly", {.gaze = {.lid = 0.42, .slant = 12}, .mouth = "mouth-smirk", .mouthScale = 1.2, .frown = 16}},
     {"greedy", {.gaze = {.pupil = 1.35}, .mouth = "mouth-tongue", .frown = -6}},
@@ -50,20 +50,20 @@ constexpr FishMood fishMoods[] = {
     {"meek", {.gaze = {.pupil = 1.1}, .mouth = "mouth-pout", .frown = -22}},
     {"ouch", {.gaze = {.instead = "eye-squeezed"}, .mouth = "mouth-gasp", .frown = -20}},
     {"glad", {.gaze = {.lid = 1}, .mouth = "mouth-smirk", .mouthScale = 1.3, .frown = -8}},
-};
+});
 
 struct BossMood {
     std::string_view name;
     BossFace face;
 };
 
-constexpr BossMood bossMoods[] = {
-    {"", BossFace::normal}, {"grin", BossFace::grin}, {"ouch", BossFace::ouch}, {"balloon", BossFace::balloon}};
+constexpr auto bossMoods = std::to_array<BossMood>(
+    {{"", BossFace::normal}, {"grin", BossFace::grin}, {"ouch", BossFace::ouch}, {"balloon", BossFace::balloon}});
 
 template <typename Mood, std::size_t count>
-const Mood& moodNamed(const Mood (&moods)[count], std::string_view name) {
-    const Mood* mood = std::ranges::find(moods, name == "idle" ? "" : name, &Mood::name);
-    if (mood == std::end(moods)) throw std::runtime_error("there is no act " + std::string(name));
+const Mood& moodNamed(const std::array<Mood, count>& moods, std::string_view name) {
+    const auto mood = std::ranges::find(moods, name == "idle" ? "" : name, &Mood::name);
+    if (mood == moods.end()) throw std::runtime_error("there is no act " + std::string(name));
     return *mood;
 }
 
@@ -105,11 +105,11 @@ void chest(cairo_t* cr, Parts& parts, const Direction& direction) {
         double progress;
     };
     const double since = direction.since;
-    const ChestMood moods[] = {
-        {"", ChestAct::opening, 0},
-        {"opening", since < 1 ? ChestAct::opening : ChestAct::glowing, since < 1 ? since : since - 1},
-        {"open", ChestAct::glowing, since},
-        {"closing", ChestAct::closing, std::min(since * 3, 1.0)}};
+    const auto moods = std::to_array<ChestMood>(
+        {{"", ChestAct::opening, 0},
+         {"opening", since < 1 ? ChestAct::opening : ChestAct::glowing, since < 1 ? since : since - 1},
+         {"open", ChestAct::glowing, since},
+         {"closing", ChestAct::closing, std::min(since * 3, 1.0)}});
     const ChestMood& mood = moodNamed(moods, direction.act);
     drawChest(cr, parts, mood.act, mood.progress);
 }
@@ -144,7 +144,7 @@ void shopTurtle(cairo_t* cr, Parts& parts, const Direction& /*direction*/) {
     for (double side : bothSides) parts.draw(cr, "eye-happy", {.at = {10 * side, 13}});
 }
 
-constexpr Rig rigs[] = {
+constexpr auto rigs = std::to_array<Rig>({
     {"inko", 100, inko},
     {"fish", 52, fish},
     {"boss", 140, boss},
@@ -156,13 +156,13 @@ constexpr Rig rigs[] = {
     {"vodada", 140, vodada},
     {"vedudiza", 170, vedudiza},
     {"shop_turtle", 80, shopTurtle},
-};
+});
 
 } // namespace
 
 const Rig* findRig(std::string_view name) {
-    const Rig* rig = std::ranges::find(rigs, name, &Rig::name);
-    return rig == std::end(rigs) ? nullptr : rig;
+    const auto rig = std::ranges::find(rigs, name, &Rig::name);
+    return rig == rigs.end() ? nullptr : &*rig;
 }
 
 } // namespace inkaroo::movie

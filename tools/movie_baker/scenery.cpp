@@ -16,14 +16,14 @@ struct Plane {
     double sway;
 };
 
-constexpr Plane planes[] = {
+constexpr auto planes = std::to_array<Plane>({
     {.leftOut = "#middle, #sea-floor, #lava-cracks, #near, #vignette", .nearness = 0.35, .density = 1, .sway = 0.012},
     {.leftOut = "svg > :not(defs):not(#middle)", .nearness = 0.7, .density = 1, .sway = -0.025},
     {.leftOut = "svg > :not(defs):not(#sea-floor):not(#lava-cracks):not(#near)",
      .nearness = 1,
      .density = 2.5,
      .sway = 0.012},
-};
+});
 constexpr double floorY = 870;
 
 } // namespace

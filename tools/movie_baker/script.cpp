@@ -72,10 +72,10 @@ Track readTrack(const toml::table& owner, std::string_view name, Stance stance) 
         for (const auto& [word, value] : entry) {
             if (word == "t" || word == "ease" || word == "arc") continue;
             const auto channel = std::ranges::find(channels, word.str(), &Channel::name);
-            if (channel == std::end(channels)) reject(value, fmt::format("{} cannot be keyed", word.str()));
+            if (channel == channels.end()) reject(value, fmt::format("{} cannot be keyed", word.str()));
             stance.*channel->member = valueOf<double>(value);
         }
-        const double time = field<double>(entry, "t", 0);
+        const auto time = field<double>(entry, "t", 0);
         if (!track.empty() && time <= track.back().time) reject(entry, "keys must be in the order of time");
         const auto curve = field<std::string>(entry, "ease", "smooth");
         track.push_back(
@@ -101,7 +101,7 @@ Vec2 readPoint(const toml::table& entry) {
 
 Spray readSpray(const toml::table& entry) {
     allowOnly(entry, {"of", "t", "until", "count", "x", "y", "size"});
-    const double time = field<double>(entry, "t", 0);
+    const auto time = field<double>(entry, "t", 0);
     return {.kind = field<std::string>(entry, "of"),
             .time = time,
             .until = field<double>(entry, "until", time),

@@ -27,7 +27,7 @@ struct Kind {
     Side side = Side::inFront;
 };
 
-const Kind kinds[] = {
+const auto kinds = std::to_array<Kind>({
     {.name = "wake",
      .figures = {"bubble_small"},
      .size = 0.3,
@@ -127,7 +127,7 @@ const Kind kinds[] = {
      .gravity = 170,
      .spin = 500,
      .scatter = {330, 60}},
-};
+});
 
 // Gives numbers from -1 to 1 that are the same on every machine.
 class Dice {
@@ -141,8 +141,8 @@ private:
 };
 
 const Kind& kindNamed(const std::string& name) {
-    const Kind* kind = std::ranges::find(kinds, name, &Kind::name);
-    if (kind == std::end(kinds)) throw std::runtime_error("there is no spray " + name);
+    const auto kind = std::ranges::find(kinds, name, &Kind::name);
+    if (kind == kinds.end()) throw std::runtime_error("there is no spray " + name);
     return *kind;
 }
 

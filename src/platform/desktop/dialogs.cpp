@@ -15,6 +15,8 @@ constexpr double buttonHeight = 68;
 constexpr double titleSize = 30;
 constexpr double bodySize = 21;
 constexpr double lineHeight = 1.6;
+// The font leaves more room above its letters than below.
+constexpr Vec2 labelSag{0, 5};
 constexpr double curtainAlpha = 0.55;
 
 constexpr Colour paper{250, 246, 255};
@@ -58,9 +60,9 @@ void Dialogs::build() {
     sheet->size.y = height;
     sheet->y = height / 2;
     sheet->cornerRadius = margin;
-    card->y = -height / 2;
-    // Narrowed where the screen is wide, but never widened past its edges.
-    if (engine.contentScaleX() < 1) card->retainRatio();
+    card->pivot.y = height / 2;
+    // The screen's stretch is undone by shrinking alone, so that the card always fits.
+    card->setScale(std::min(engine.contentScaleX(), 1.0), std::min(1 / engine.contentScaleX(), 1.0));
 }
 
 // Answers where the next text begins.
@@ -82,7 +84,7 @@ void Dialogs::addButtons(const Ref<Group>& card, double middle) {
         const Colour colour = index + 1 == buttons.size() ? mainButton : plainButton;
         const auto face = card->add<Box>(Vec2{pitch - margin, buttonHeight}, colour, at);
         face->cornerRadius = buttonHeight / 2;
-        card->add<Label>(buttons[index].label, bodySize, at);
+        card->add<Label>(buttons[index].label, bodySize, at - labelSag);
         const auto onTouch = [this, index](const Touch& touch) {
             if (touch.phase == TouchPhase::ended) press(index);
             return true;
