@@ -19,6 +19,8 @@ if(INKAROO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak_checking STATIC "${CMAKE_CURRENT_LIST_DIR}/leak_checking.c")
+    link_libraries("$<LINK_LIBRARY:WHOLE_ARCHIVE,leak_checking>")
 endif()
 
 find_program(CCACHE ccache)
