@@ -57,6 +57,8 @@ public:
     virtual void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) = 0;
     // A canvas that takes a bitmap text as words answers true, and is spared its characters.
     virtual bool drawWords(std::string_view /*words*/, const Quad& /*quad*/) { return false; }
+    // Gets a picture ready that is not drawn yet, so that drawing it later costs no more than usual.
+    virtual void prepare(const PictureRef& /*picture*/) {}
 
     // What is drawn between the two shows only where the mask is white.
     virtual void beginMasked() = 0;

@@ -53,6 +53,11 @@ void Group::drawContent(Canvas& canvas, const Transform& toContent, const Paint&
     if (window) canvas.endMasked(mask, toContent.apply(*window));
 }
 
+void Group::prepareContent(Canvas& canvas) const {
+    for (const auto& child : members)
+        if (child->visible) child->prepareContent(canvas);
+}
+
 void Group::onRemove() {
     releaseChildren();
 }

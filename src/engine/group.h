@@ -44,6 +44,7 @@ public:
 
 protected:
     void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
+    void prepareContent(Canvas& canvas) const override;
     void onRemove() override;
 
 private:

@@ -18,6 +18,9 @@ public:
 protected:
     void show(const PictureRef& shown, const Rect& area);
     void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
+    void prepareContent(Canvas& canvas) const override {
+        if (picture) canvas.prepare(picture);
+    }
 
 private:
     PictureRef picture;

@@ -71,7 +71,11 @@ Transform Node::contentTransform() const {
 }
 
 void Node::draw(Canvas& canvas, const Transform& outer, const Paint& inherited) const {
-    if (!visible || alpha <= 0) return;
+    if (!visible) return;
+    if (alpha <= 0) {
+        prepareContent(canvas);
+        return;
+    }
     // An elastic tween can swing the alpha past 1.
     const Paint paint{.tint = inherited.tint * tint,
                       .alpha = inherited.alpha * std::min(alpha, 1.0),

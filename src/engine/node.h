@@ -87,6 +87,8 @@ public:
     Transform transform() const;
     Transform contentTransform() const;
     void draw(Canvas& canvas, const Transform& outer, const Paint& inherited) const;
+    // A clear node is drawn as nothing, but its pictures are got ready for the moment it fades in.
+    virtual void prepareContent(Canvas& /*canvas*/) const {}
     virtual const Group* asGroup() const { return nullptr; }
     std::shared_ptr<const Lifetime> lifetime() const { return life; }
     Chain<Touch> touchHandlers;

@@ -139,6 +139,17 @@ TEST_F(Drawing, AWindowOfAnotherShapeKeepsTheScreensOwn) {
     EXPECT_THAT(at(52, 98), IsColour(black));
 }
 
+TEST_F(Drawing, AClearPictureIsDecodedBesideTheDrawingAndFadesInWithoutAStall) {
+    const auto fading = stage->add<Image>(picture("fading.png", red, red), Vec2{100, 100});
+    fading->alpha = 0;
+    draw();
+    EXPECT_THAT(at(100, 100), IsColour(black));
+    fading->alpha = 1;
+    draw();
+    EXPECT_THAT(at(100, 100), IsColour(red));
+    EXPECT_EQ(window.textures().decodedFiles(), 0);
+}
+
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {
     picture("whole.png", red, blue);
     folder.write("cut.png", folder.read("whole.png").substr(0, 60));

@@ -16,6 +16,7 @@ public:
 
     void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
     void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) override;
+    void prepare(const PictureRef& picture) override { textures.prepare(picture); }
     void beginMasked() override;
     void endMasked(const PictureRef& mask, const Quad& quad) override;
     // Covers the whole content.

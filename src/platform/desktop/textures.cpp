@@ -52,10 +52,32 @@ void Textures::preload() {
 
 SDL_Texture* Textures::get(const PictureRef& picture) {
     if (const auto found = loaded.find(picture); found != loaded.end()) return found->second.get();
-    Texture texture = upload(files.decode(*picture));
-    if (isText(*picture) || isBackdrop(*picture)) passing.push_back(picture);
+    if (const auto pending = preparing.find(picture); pending != preparing.end()) {
+        const Surface pixels = pending->second.get();
+        preparing.erase(pending);
+        return adopt(picture, pixels);
+    }
     if (!isText(*picture)) ++decoded;
-    return loaded.emplace(picture, std::move(texture)).first->second.get();
+    return adopt(picture, files.decode(*picture));
+}
+
+void Textures::prepare(const PictureRef& picture) {
+    if (loaded.contains(picture)) return;
+    // The system font is not to be used from two threads.
+    if (isText(*picture)) {
+        get(picture);
+        return;
+    }
+    const auto [pending, added] = preparing.try_emplace(picture);
+    if (added)
+        pending->second = std::async(std::launch::async, [this, picture] { return files.decode(*picture); });
+    else if (pending->second.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+        get(picture);
+}
+
+SDL_Texture* Textures::adopt(const PictureRef& picture, const Surface& pixels) {
+    if (isText(*picture) || isBackdrop(*picture)) passing.push_back(picture);
+    return loaded.emplace(picture, upload(pixels)).first->second.get();
 }
 
 SDL_Texture* Textures::getMask(const PictureRef& picture) {

@@ -4,6 +4,7 @@
 
 #include <SDL_render.h>
 
+#include <future>
 #include <unordered_map>
 
 namespace inkaroo {
@@ -19,6 +20,8 @@ public:
     // Loads all that stays, so that nothing is decoded in the middle of a level.
     void preload();
     SDL_Texture* get(const PictureRef& picture);
+    // Decodes a file on another thread, for a picture that is not drawn yet; call again until it is ready.
+    void prepare(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
     SDL_Texture* getMask(const PictureRef& picture);
     void dropUnused();
@@ -26,17 +29,19 @@ public:
     // An empty texture that blends as premultiplied.
     Texture create(int width, int height, SDL_TextureAccess access) const;
     std::size_t bytes() const;
-    // How many files have been decoded so far.
+    // How many files have been decoded while drawing; a prepared one was decoded beside it.
     std::size_t decodedFiles() const { return decoded; }
 
 private:
     Texture upload(const Surface& pixels) const;
+    SDL_Texture* adopt(const PictureRef& picture, const Surface& pixels);
 
     SDL_Renderer* renderer;
     PictureFiles& files;
     std::unordered_map<PictureRef, Texture> loaded;
     std::unordered_map<PictureRef, Texture> masks;
     std::vector<PictureRef> passing;
+    std::unordered_map<PictureRef, std::future<Surface>> preparing;
     std::size_t decoded = 0;
 };
 
