@@ -22,7 +22,8 @@ constexpr CostumeLayer onBody(std::string_view imageURL, Vec2 offset) {
     return {imageURL, Pinned{InkoAnchor::body, offset}};
 }
 
-// A slot has earned about a dozen pearls when the shop opens, and some two hundred by the end of a campaign.
+// Played by its solutions alone, a slot holds some 7 pearls when the shop opens after level 3, over 60 by level 17
+// and 90 at the end of the first campaign. So the cheapest hats are within reach at once, and an upgrade within it.
 // Each row gives the type, the number, the description, the price, the front layer and any back layer.
 constexpr auto hats = std::to_array<Costume>({
     {hat, 1, "safety first, fish second", 5, onHead("shop_hats_1", {0, -10})},

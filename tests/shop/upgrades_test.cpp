@@ -1,4 +1,4 @@
-#include "support/play_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace inkaroo {
 namespace {
@@ -8,7 +8,7 @@ constexpr Colour green{0, 255, 0};
 constexpr Vec2 ahead{320, 250};
 const Patrol patrol{.accel = 0.2, .maxXspeed = 3, .xMin = 200, .xMax = 440};
 
-class Upgrades : public PlayFixture {
+class Upgrades : public ProgressFixture {
 protected:
     using Mode = UpgradeCannonslower::Mode;
 
@@ -157,6 +157,46 @@ TEST_F(Upgrades, TheCompanionLeavesThroughTheChest) {
     EXPECT_TRUE(onScreen("upgrade_cannon_slower.png"));
     winFirstLevel();
     EXPECT_FALSE(onScreen("upgrade_cannon_slower.png"));
+}
+
+// Bought by touches, and seen in the campaign's first levels with cannons (7) and guns (10).
+TEST_F(Upgrades, AllFourActInTheLevelsOnceBought) {
+    enterSlotWith(10, 360);
+    journey::enterShop(driver());
+    journey::enterRoom(driver(), MapType::shopUpgrades);
+    for (int upgrade = 1; upgrade <= 4; ++upgrade) {
+        driver().wait(120);
+        journey::swimToItem(driver(), upgrade);
+        answer(PopupButton::confirm);
+    }
+    EXPECT_EQ(pearls(), 0);
+    // Out of the room, and out of the shop.
+    for (int door = 0; door < 2; ++door) {
+        driver().wait(120);
+        journey::pressCorner(driver(), Corner::left);
+        journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    }
+
+    journey::enterLevel(driver(), 7);
+    ASSERT_TRUE(reaches(HeroMode::waitMove));
+    driver().wait(180);
+    driver().touch(TouchPhase::began, {108, 300});
+    EXPECT_EQ(beam(), Colour::white());
+    driver().touch(TouchPhase::ended, {108, 300});
+    ASSERT_TRUE(companionReaches(Mode::riding));
+    EXPECT_EQ(beam(), red);
+    int slowed = 0;
+    for (const auto& cannon : game().level_objects.cannon.itemList) slowed += cannon->multiplier < 1 ? 1 : 0;
+    EXPECT_EQ(slowed, 1);
+
+    pressGuarded("button_quit.png");
+    journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    journey::enterLevel(driver(), 10);
+    ASSERT_TRUE(reaches(HeroMode::waitMove));
+    driver().wait(180);
+    swimTo({130, 590});
+    ASSERT_TRUE(hero().heldGun());
+    EXPECT_EQ(beam(), green);
 }
 
 } // namespace
