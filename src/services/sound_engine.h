@@ -34,7 +34,8 @@ public:
 
     // Does nothing for the name that it was given last, even after `stopMusic`. An empty name stops the music.
     void playMusic(std::string_view name);
-    // From its start, whatever played last.
+    // From its start, whatever played last. While music is off it still takes the name, so that a tune chosen
+    // meanwhile (the credits') does not follow the player back to the map.
     void replayMusic(std::string_view name);
     void stopMusic();
     // Also lets `playMusic` start the same track again.
