@@ -20,11 +20,17 @@ calc() { awk "BEGIN { printf \"%.10g\", $1 }"; }
 # A fixed seed and no dither: every bake gives the same bytes.
 sox() { command sox -R -D -V1 "$@"; }
 
+# The lowest string of a bass guitar. Below it lies only the stray note that abc2midi plays for a chord tone that the
+# chord does not have, such as the fourth of a triad.
+readonly lowestNote=28
+
 # engrave SCORE MIDI: abc2midi succeeds whatever it is given, but a bar of the wrong length would put a voice out of step.
 engrave() {
     local report
     report=$(abc2midi "$1" -o "$2")
     if grep -E 'Error|Warning' <<<"$report" >&2; then fail "$1 is not a clean score"; fi
+    report=$(mftext "$2" | awk -v lowest=$lowestNote -F 'pitch=' '/Note on/ && $2 + 0 < lowest { print "  " $0 }')
+    if [[ $report ]]; then fail "$1 plays notes below the bass:"$'\n'"$report"; fi
 }
 
 # perform MIDI WAV [FLUIDSYNTH OPTION...]
