@@ -5,18 +5,19 @@ namespace {
 
 class AudiblePlay : public PlayFixture {
 protected:
-    // The peak of the real mixer's output while the hero swims into a fish.
-    float peakOfAKnockOut(bool sound, bool music) {
+    // The peak of the real mixer's output while the hero swims into a fish, or into a school of them.
+    float peakOfAKnockOut(bool sound, bool music, int fish = 1, const std::string& tune = "music_ingame_1") {
         enterSlot(1, SoundOutput::loopback);
         if (!sound) game().sound_engine.soundOnOff();
         if (!music) game().sound_engine.musicOnOff();
         LevelData level = arena();
-        level.fish.push_back({.at = {320, 300}});
+        level.music = tune;
+        for (int one = 0; one < fish; ++one) level.fish.push_back({.at = {320, 300.0 - 30 * one}});
         startLevel(level);
         // The mixer stands still until somebody listens, so what began on the way here has yet to ring out.
         driver().device().speaker().listen(Ms{5000});
 
-        driver().tap({320, 280});
+        driver().tap({320, 40});
         float peak = 0;
         for (int frame = 0; frame < 120; ++frame) {
             driver().wait();
@@ -37,6 +38,10 @@ TEST_F(AudiblePlay, MusicIsHeardWithoutTheEffects) {
 
 TEST_F(AudiblePlay, BothTogetherDoNotClip) {
     EXPECT_THAT(peakOfAKnockOut(true, true), testing::AllOf(testing::Gt(0.05), testing::Lt(0.95)));
+}
+
+TEST_F(AudiblePlay, ABurstOfKnockOutsOverTheBossTuneDoesNotClip) {
+    EXPECT_THAT(peakOfAKnockOut(true, true, 6, "music_boss"), testing::AllOf(testing::Gt(0.05), testing::Lt(0.95)));
 }
 
 TEST_F(AudiblePlay, IsSilentWithBothSwitchesOff) {
