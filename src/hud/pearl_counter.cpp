@@ -11,8 +11,8 @@ namespace {
 constexpr double hiddenY = -46;
 constexpr double shownY = 34;
 constexpr double iconX = screenW - 114;
-// How much wider than its digits the back is, in widths of its 4-unit picture.
-constexpr double backMargins = 12;
+// The back is as wide as this many of its pictures, and a quarter picture more for each unit of the digits.
+constexpr double backMargins = 8;
 
 } // namespace
 

@@ -20,8 +20,8 @@ constexpr int fastestCount = 5;
 constexpr Vec2 logoAt{105, 22};
 constexpr Vec2 rewardFrom{124, 30};
 constexpr Vec2 rewardTo{596, 34};
-// How much wider than its digits the back is, in widths of its 4-unit picture.
-constexpr double backMargins = 7;
+// The back is as wide as this many of its pictures, and a quarter picture more for each unit of the digits.
+constexpr double backMargins = 4;
 
 } // namespace
 
