@@ -215,6 +215,45 @@ TEST_F(Level, RestartingAndQuittingLeaveNothingAlive) {
     EXPECT_EQ(after.handlers, before.handlers);
 }
 
+TEST_F(Level, ALevelLostByMovesOrToTheBossAndThenLeftLeavesNothingAlive) {
+    const auto loseByMoves = [this] {
+        for (const double x : {300, 200, 300}) swimTo({x, 760});
+    };
+    const auto loseToTheBoss = [this] {
+        // Swum into head on, again and again, the boss mostly meets its armour.
+        for (int tap = 0; tap < 300 && hero().mode() != HeroMode::cry; ++tap) {
+            if (hero().mode() == HeroMode::waitMove)
+                driver().tap(game().level_objects.boss.itemList.front().image->position());
+            driver().wait(10);
+        }
+    };
+    const std::pair<int, Callback> losses[] = {{2, loseByMoves}, {9, loseToTheBoss}};
+    enterSlot();
+    game().database.save(keys::moviePending("movie4"), false);
+    // A first visit leaves the map as it will look after the others, and the chest with its loose parts.
+    for (const auto& [level, lose] : losses) {
+        startLevel(normal, level);
+        game().gameHud.quitFunction();
+        ASSERT_TRUE(backOnMap());
+    }
+    const Census before = quietCensus();
+
+    for (const auto& [level, lose] : losses) {
+        startLevel(normal, level);
+        lose();
+        ASSERT_TRUE(lost());
+        ASSERT_TRUE(driver().waitUntil([this] { return !lost(); }, 150)) << "it starts again by itself";
+        ASSERT_TRUE(reaches(ScreenMode::inGame));
+        pressGuarded("button_quit.png");
+        ASSERT_TRUE(backOnMap());
+    }
+    const Census after = quietCensus();
+    EXPECT_EQ(after.nodes, before.nodes);
+    EXPECT_EQ(after.tweens, before.tweens);
+    EXPECT_EQ(after.timers, before.timers);
+    EXPECT_EQ(after.handlers, before.handlers);
+}
+
 TEST_F(Level, EachStoryMovieIsAskedForOncePerSlot) {
     enterSlot();
     std::vector<std::string> movies;
