@@ -16,14 +16,14 @@ constexpr double lowerLedge = screenH * 0.66 - 100;
 // The temple stairs look straight, but each step juts out just far enough to bend the way.
 LevelData templeStairs() {
     return {
-        .start = {55, 790},
-        .finish = {75, 90},
+        .start = {585, 790},
+        .finish = {565, 90},
         .moves = 5,
         .pearlModes = {circling},
         .fish = join(
-            {row({150, 790}, {510, 790}, 6), bobbing(school({{582, 790}}), {.radius = 6, .rotspeed = 2}),
-             school({{531, 715}, {488, 652}, {418, 548}, {373, 482}, {302, 378}, {257, 312}, {187, 208}, {145, 146}})}),
-        .walls = {wallFromLeft(470, 600), wallFromRight(320, 430), wallFromLeft(240, 260)}};
+            {row({490, 790}, {130, 790}, 6), bobbing(school({{58, 790}}), {.radius = 6, .rotspeed = 2}),
+             school({{69, 715}, {112, 652}, {182, 548}, {227, 482}, {298, 378}, {343, 312}, {413, 208}, {455, 146}})}),
+        .walls = {{{screenW + 140, 600}}, wallFromLeft(280, 430), wallFromRight(360, 260)}};
 }
 
 // A figure four, written without lifting the pen.
@@ -361,7 +361,7 @@ constexpr Scenery block2{"background10.png", ReflectionEdge::top, "music_maya2"}
 constexpr Scenery block3{"background00.png", ReflectionEdge::top, "music_maya3"};
 
 constexpr LevelRow rows[] = {
-    {templeStairs, block1, Vec2{514, 791}},  // 1
+    {templeStairs, block1, Vec2{76, 807}},   // 1
     {figureFour, block1, Vec2{410, 130}},    // 2
     {bigFish, block1, Vec2{560, 340}},       // 3
     {ledges, block1, Vec2{84, 490}},         // 4

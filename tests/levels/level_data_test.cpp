@@ -103,6 +103,38 @@ TEST(LevelData, EveryLevelHasItsBudgetAndItsObjects) {
             << id;
 }
 
+// Where the screen's size places a wall's right end or a jellyfish; a missing height may be any.
+TEST(LevelData, PlacesWallsAndJellyfishByTheScreenSize) {
+    struct Placed {
+        LevelId id;
+        std::vector<std::pair<double, std::optional<double>>> walls, jellyfish;
+    };
+    const Placed levels[] = {
+        {{Campaign::maya, 1}, {{780, {}}}, {}},
+        {{Campaign::maya, 4}, {{1010, 319.97}, {320, 590.03}}, {}},
+        {{Campaign::maya, 15}, {{980, 216.8}, {980, 533.6}}, {{0, 216.8}, {0, 533.6}}},
+        {{Campaign::maya, 20}, {{780, {}}}, {{640, {}}}},
+        {{Campaign::maya, 22}, {}, {{640, {}}, {640, {}}, {640, {}}}},
+        {{Campaign::maya, 24}, {{1180, {}}}, {}},
+    };
+    const auto isAt = [](Vec2 at, const std::pair<double, std::optional<double>>& place) {
+        return std::abs(at.x - place.first) < 0.01 && (!place.second || std::abs(at.y - *place.second) < 0.01);
+    };
+    for (const auto& [id, walls, jellyfish] : levels) {
+        const LevelData level = id.table();
+        std::vector<Vec2> wallEnds, jellyfishAt;
+        for (const WallEntry& wall : level.walls) wallEnds.push_back(wall.at);
+        for (const JellyfishEntry& one : level.jellyfish) jellyfishAt.push_back(one.at);
+        for (const auto& [wanted, found] : {std::pair{&walls, &wallEnds}, std::pair{&jellyfish, &jellyfishAt}})
+            for (const auto& place : *wanted) {
+                const auto match = std::ranges::find_if(*found, [&](Vec2 at) { return isAt(at, place); });
+                ASSERT_NE(match, found->end()) << id << " has nothing at x " << place.first;
+                found->erase(match);
+            }
+    }
+    for (const FishEntry& fish : LevelId{Campaign::normal, 3}.table().fish) EXPECT_EQ(fish.at.x, 320);
+}
+
 TEST(LevelData, ThereIsNothingOutsideACampaign) {
     for (const LevelId id :
          {LevelId{Campaign::normal, 0}, {Campaign::normal, 26}, {Campaign::maya, -1}, {Campaign::maya, 27}}) {

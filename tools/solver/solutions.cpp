@@ -36,7 +36,7 @@ const std::map<int, Plan> normalSolutions{
 };
 
 const std::map<int, Plan> mayaSolutions{
-    {1, {tap(514, 791), tap(501, 549), tap(278, 478), tap(288, 251), tap(37, 55)}},
+    {1, {tap(76, 807), tap(94, 567), tap(332, 461), tap(311, 257), tap(568, 35)}},
     {2, {tap(410, 130), tap(95, 550), tap(570, 550)}},
     {3, {tap(560, 340), tap(320, 60), tap(80, 340), tap(530, 780)}},
     {4, {tap(84, 490), tap(96, 35), tap(517, 807)}},
