@@ -290,10 +290,10 @@ LevelData temple() {
             .finish = {320, 240},
             .moves = 9,
             .pearlModes = {moving, appearing},
-            .fish = join({cross(800), cross(510), cross(220), school({{585, 380}})}),
+            .fish = join({cross(800), cross(510), cross(220), school({{585, 360}})}),
             .cannon = {blaster({70, 800}, 340), blaster({570, 800}, 200), blaster({70, 510}, 340),
                        blaster({570, 510}, 200), blaster({70, 220}, 340), blaster({570, 220}, 200)},
-            .walls = {wallFromRight(135, 580), {{2 * screenW - 100, 440}}, wallFromLeft(505, 290)}};
+            .walls = {wallFromRight(135, 580), {{2 * screenW - 100, 410}}, wallFromLeft(505, 290)}};
 }
 
 // The boss hides among jellyfish that turn a charge aside.

@@ -76,6 +76,29 @@ TEST_P(Puzzle, KeepsItsObjectsApartAndClearOfTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, Puzzle, testing::ValuesIn(puzzles()), testing::PrintToStringParamName());
 
+// A wall that only bars a shorter way is easily moved aside unnoticed. These short cuts were found by the search.
+TEST(Walls, BarTheShortCutsThatTheSearchFoundWithoutThem) {
+    struct ShortCut {
+        LevelId id;
+        std::size_t wall;
+        Plan plan;
+    };
+    const ShortCut shortCuts[] = {
+        {{Campaign::maya, 24},
+         1,
+         {after(25, tap(42, 787)), after(88, tap(151, 934)), after(173, tap(64, 87)), after(559, tap(128, 54)),
+          after(963, tap(492, 27)), after(1120, tap(569, 806)), after(1435, tap(10, 30)), after(1796, tap(600, 182))}},
+    };
+    for (const auto& [id, wall, plan] : shortCuts) {
+        const LevelData level = id.table();
+        LevelData open = level;
+        open.walls.erase(open.walls.begin() + static_cast<std::ptrdiff_t>(wall));
+        EXPECT_TRUE(wins(Model{open}, plan)) << id;
+        EXPECT_FALSE(wins(Model{level}, plan)) << id;
+        EXPECT_LT(countMoves(plan), countMoves(solutionOf(id.campaign, id.number))) << id;
+    }
+}
+
 TEST(Solver, FindsABankShotAndTellsAWallThatMattersFromADecoration) {
     LevelData level = LevelId{Campaign::normal, 4}.table();
     level.walls.push_back({{100, 900}});
