@@ -59,6 +59,11 @@ TEST_P(Puzzle, KeepsItsObjectsApartAndClearOfTheButtons) {
     for (const GunEntry& gun : level.gun) discs.push_back({gun.at, 35});
     for (const KeyEntry& key : level.keys) discs.push_back({key.at, 32});
 
+    std::vector<Rect> bars;
+    for (const WallEntry& wall : level.walls) bars.push_back(boxOf(wall));
+    for (const DoorEntry& door : level.doors) bars.push_back(boxOf(door));
+    for (const JellyfishEntry& jellyfish : level.jellyfish) bars.push_back(boxOf(jellyfish));
+
     constexpr Rect water{-2, 0, 644, 846};
     for (auto disc = discs.begin(); disc != discs.end(); ++disc) {
         const auto [at, radius] = *disc;
@@ -66,8 +71,7 @@ TEST_P(Puzzle, KeepsItsObjectsApartAndClearOfTheButtons) {
         EXPECT_TRUE(water.contains(at - Vec2{radius, radius}) && water.contains(at + Vec2{radius, radius}));
         for (auto other = discs.begin(); other != disc; ++other)
             EXPECT_GE(getDist(at - other->at), radius + other->radius);
-        for (const WallEntry& wall : level.walls) {
-            const Rect box = boxOf(wall);
+        for (const Rect& box : bars) {
             const Vec2 nearest{std::clamp(at.x, box.x, box.right()), std::clamp(at.y, box.y, box.bottom())};
             EXPECT_GE(getDist(at - nearest), radius);
         }
