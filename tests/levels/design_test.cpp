@@ -32,7 +32,7 @@ TEST_P(Puzzle, HasAFairSolutionThatOpensWithItsHint) {
     const Fairness fairness = judge(level, solution);
     // These are tests of timing.
     if (id.is(Campaign::normal, 22) || id.is(Campaign::normal, 24)) EXPECT_GT(fairness.share, 0);
-    // One shot of the maze has four frames or five, by the angle that its cannon draws.
+    // The maze's first cannon may draw an angle just short of its first shot, and leave less of that window ahead.
     else if (id.is(Campaign::maya, 26))
         EXPECT_GE(fairness.window, Fairness::leastWindow - 1);
     else
