@@ -3,6 +3,7 @@
 #include "engine/colour.h"
 #include "engine/transform.h"
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -14,6 +15,11 @@ namespace inkaroo {
 // The logical screen, which is stretched over the device's.
 inline constexpr Vec2 contentSize{640, 960};
 inline constexpr Rect contentArea{0, 0, contentSize.x, contentSize.y};
+
+// A whole number of screens wide, which a large sprite sheet is not: it comes and goes with its screen.
+inline bool isBackdrop(Vec2 size) {
+    return std::fmod(size.x, contentSize.x) == 0 && size.y >= contentSize.y;
+}
 
 // What the engine knows of a picture. Its pixels are the canvas's business.
 struct Picture {

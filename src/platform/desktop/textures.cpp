@@ -16,11 +16,6 @@ bool isText(const Picture& picture) {
     return picture.fontSize > 0;
 }
 
-// A whole number of screens wide, which a large sprite sheet is not.
-bool isBackdrop(const Picture& picture) {
-    return std::fmod(picture.size.x, contentSize.x) == 0 && picture.size.y >= contentSize.y;
-}
-
 SDL_BlendMode keepBy(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
 }
@@ -42,7 +37,7 @@ void Textures::preload() {
         ++decoded;
     };
     for (const PictureRef& picture : files.all()) {
-        if (isBackdrop(*picture)) continue;
+        if (isBackdrop(picture->size)) continue;
         decoding.emplace_back(picture,
                               std::async(std::launch::async, [this, picture] { return files.decode(*picture); }));
         if (decoding.size() >= decodingThreads) uploadOldest();
@@ -76,7 +71,7 @@ void Textures::prepare(const PictureRef& picture) {
 }
 
 SDL_Texture* Textures::adopt(const PictureRef& picture, const Surface& pixels) {
-    if (isText(*picture) || isBackdrop(*picture)) passing.push_back(picture);
+    if (isText(*picture) || isBackdrop(picture->size)) passing.push_back(picture);
     return loaded.emplace(picture, upload(pixels)).first->second.get();
 }
 

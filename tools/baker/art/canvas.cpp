@@ -1,6 +1,8 @@
 #include "art/canvas.h"
 
 #include "art/glib.h"
+#include "art/raw_png.h"
+#include "engine/canvas.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -11,11 +13,7 @@
 namespace inkaroo::art {
 namespace {
 
-struct Pixel {
-    std::uint8_t red, green, blue, alpha;
-};
-
-Pixel unpremultiply(std::uint32_t argb) {
+Rgba unpremultiply(std::uint32_t argb) {
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0) return {};
     const auto channel = [&](int shift) {
@@ -25,14 +23,14 @@ Pixel unpremultiply(std::uint32_t argb) {
 }
 
 // Filtering mixes in the colour of invisible pixels. Left black, they would give light shapes a dark fringe.
-void bleedEdges(std::vector<Pixel>& pixels, int width, int height) {
+void bleedEdges(std::vector<Rgba>& pixels, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Pixel& pixel = pixels[y * width + x];
+            Rgba& pixel = pixels[y * width + x];
             if (pixel.alpha > 0) continue;
             for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
                 for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX)
-                    if (const Pixel near = pixels[nearY * width + nearX]; near.alpha > pixel.alpha) pixel = near;
+                    if (const Rgba near = pixels[nearY * width + nearX]; near.alpha > pixel.alpha) pixel = near;
             pixel.alpha = 0;
         }
     }
@@ -57,12 +55,16 @@ void Canvas::save(const std::filesystem::path& file) const {
     const int width = cairo_image_surface_get_width(surface());
     const int height = cairo_image_surface_get_height(surface());
     const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()));
-    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+    std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
     std::transform(argb, argb + pixels.size(), pixels.begin(), unpremultiply);
     bleedEdges(pixels, width, height);
+    if (file.extension() == ".png" && isBackdrop({static_cast<double>(width), static_cast<double>(height)})) {
+        saveRawPng(file, pixels, width, height);
+        return;
+    }
 
     const Owned<GdkPixbuf> picture(gdk_pixbuf_new_from_data(&pixels.data()->red, GDK_COLORSPACE_RGB, true, 8, width,
-                                                            height, width * static_cast<int>(sizeof(Pixel)), nullptr,
+                                                            height, width * static_cast<int>(sizeof(Rgba)), nullptr,
                                                             nullptr));
     GError* error = nullptr;
     if (file.extension() == ".jpg")
