@@ -6,7 +6,8 @@
 
 namespace inkaroo {
 
-Group::~Group() {
+// Only running out of memory could throw here, and that ends the game anyway.
+Group::~Group() { // NOLINT(bugprone-exception-escape)
     releaseChildren();
 }
 

@@ -10,7 +10,7 @@ namespace inkaroo {
 class Group : public Node {
 public:
     explicit Group(Engine& owner, Vec2 at = {}) : Node(owner, at) {}
-    ~Group() override;
+    ~Group() override; // NOLINT(bugprone-exception-escape): see the definition
 
     // A new object on top of this group, which lives as long as the handle. It outlives the group if the handle
     // does, and is then merely off the screen.

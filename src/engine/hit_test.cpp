@@ -22,8 +22,8 @@ void collect(const Ref<Node>& node, Vec2 pointInParent, std::vector<Ref<Node>>& 
         return;
     }
     if (const auto window = group->maskBounds(); window && !window->contains(*point)) return;
-    for (auto child = group->children().rbegin(); child != group->children().rend(); ++child)
-        collect(*child, *point, found);
+    const auto& children = group->children();
+    std::for_each(children.rbegin(), children.rend(), [&](const Ref<Node>& child) { collect(child, *point, found); });
 }
 
 } // namespace

@@ -333,7 +333,7 @@ LevelData cannonMaze() {
     const auto up = [](int shots) -> Cell { return blaster({}, -90, shots); };
     const auto down = [](int shots) -> Cell { return blaster({}, 90, shots); };
     constexpr int side = 7;
-    const Cell cells[side][side] = {
+    const std::array<std::array<Cell, side>, side> cells{{
         {turn(-2, 2), left(2), left(1), left(2), turn(2, 2), right(1), down(1)},
         {mask(1.1), right(1), down(1), up(1), up(2), left(1), left(1)},
         {turn(-2, 1), right(1), right(2), right(1), mask(0.8), fish, turn(2, 1)},
@@ -341,7 +341,7 @@ LevelData cannonMaze() {
         {fish, up(1), turn(2, 2), fish, right(1), right(3), turn(2, 1)},
         {down(2), up(2), up(5), up(2), mask(0.6), down(2), mask(1.2)},
         {turn(2, 1), fish, turn(-2, 2), up(1), turn(2, 2), left(2), turn(-2, 2)},
-    };
+    }};
 
     LevelData level{
         .start = cellCentre(7, 9), .finish = cellCentre(1, 9), .moves = 1, .pearlModes = {circling, moving, appearing}};
@@ -360,7 +360,7 @@ constexpr Scenery block1{"background07.png", ReflectionEdge::bottom, "music_maya
 constexpr Scenery block2{"background10.png", ReflectionEdge::top, "music_maya2"};
 constexpr Scenery block3{"background00.png", ReflectionEdge::top, "music_maya3"};
 
-constexpr LevelRow rows[] = {
+constexpr auto rows = std::to_array<LevelRow>({
     {templeStairs, block1, Vec2{76, 807}},   // 1
     {figureFour, block1, Vec2{410, 130}},    // 2
     {bigFish, block1, Vec2{560, 340}},       // 3
@@ -387,7 +387,7 @@ constexpr LevelRow rows[] = {
     {temple, block2, Vec2{70, 800}},         // 24
     {jellyBoss, block2.with("music_boss")},  // 25
     {cannonMaze, block1, Vec2{60, 600}},     // 26
-};
+});
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "levels/level_table.h"
 #include "levels/pieces.h"
 
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -359,7 +361,7 @@ constexpr Scenery block3{"background03.png", ReflectionEdge::top, "music_ingame_
 constexpr Scenery block4{"background04.png", ReflectionEdge::bottom, "music_ingame_2"};
 constexpr Scenery block5{"background05.png", ReflectionEdge::bottom, "music_ingame_5"};
 
-constexpr LevelRow rows[] = {
+constexpr auto rows = std::to_array<LevelRow>({
     {firstRing, block1},                                       // 1
     {threeMoves, block1},                                      // 2
     {thereAndBack, block1},                                    // 3
@@ -385,7 +387,7 @@ constexpr LevelRow rows[] = {
     {nineDots, block5, Vec2{245, 60}},                         // 23
     {contraption, block5, Vec2{326, 798}},                     // 24
     {lastBoss, block5.with("music_boss")},                     // 25
-};
+});
 
 } // namespace
 

@@ -24,6 +24,13 @@ bool tapIfShown(Driver& driver, std::string_view fileOrText) {
     return bounds.has_value();
 }
 
+// A beaten boss takes the buttons with it, and jellyfish may bar the straight way to the chest.
+void swimToChest(Driver& driver, Random& random) {
+    if (driver.game().inko.mode() == HeroMode::moving) return;
+    const Vec2 detour{random.between(0, screenW), random.between(0, screenH)};
+    driver.tap(random.oneIn(2) ? detour : driver.game().finish.position());
+}
+
 void tapWayOut(Driver& driver, std::string_view place, Random& random) {
     if (place == "dialog") {
         for (const std::string_view label : dialogButtons)
@@ -34,10 +41,7 @@ void tapWayOut(Driver& driver, std::string_view place, Random& random) {
     } else if (place == "movie" || place == "credits") {
         if (!tapIfShown(driver, "button_quit.png")) driver.tap(screenCentre);
     } else if (place == "ending") {
-        // A beaten boss takes the buttons with it, and jellyfish may bar the straight way to the chest.
-        if (driver.game().inko.mode() == HeroMode::moving) return;
-        const Vec2 detour{random.between(0, screenW), random.between(0, screenH)};
-        driver.tap(random.oneIn(2) ? detour : driver.game().finish.position());
+        swimToChest(driver, random);
     } else {
         tapIfShown(driver, place == "results" ? "button_next.png" : "button_quit.png");
     }

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace inkaroo;
     monkey::Outing outing{.frames = 30'000};
     int outings = 12;
@@ -29,4 +29,7 @@ int main(int argc, char** argv) {
     for (const auto& [what, count] : tally) fmt::print("{:>8}  {}\n", count, what);
     fmt::print("{} frames in {} sound outings; {} failed\n", frames, outings - failures, failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fputs(error.what(), stderr);
+    return EXIT_FAILURE;
 }

@@ -46,9 +46,13 @@ Ms MediaDecoder::timeOf(const AVFrame& decoded) const {
 }
 
 int MediaDecoder::check(int result) const {
-    if (result >= 0) return result;
+    if (result < 0) fail(result);
+    return result;
+}
+
+void MediaDecoder::fail(int error) const {
     std::array<char, AV_ERROR_MAX_STRING_SIZE> reason{};
-    av_strerror(result, reason.data(), reason.size());
+    av_strerror(error, reason.data(), reason.size());
     throw damagedAsset(path, reason.data());
 }
 

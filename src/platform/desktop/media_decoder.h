@@ -25,6 +25,7 @@ public:
     Ms timeOf(const AVFrame& decoded) const;
     // Throws for one of FFmpeg's error codes, and passes any other result on.
     int check(int result) const;
+    [[noreturn]] void fail(int error) const;
 
 private:
     void feed();
