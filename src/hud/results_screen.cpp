@@ -40,7 +40,7 @@ void ResultsScreen::addResultsScreen() {
     group->add<Image>("results_icons.png", Vec2{30, -500});
     group->insert(fonts.getFont(FontName::results));
 
-    const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{122, recordsY});
+    const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{146, recordsY});
     timeRecordHider->setScale(52, 29);
     timeRecordHider->alpha = 0.5;
     timeRecordNew = group->add<Image>("results_knock.png", Vec2{-186, recordsY});

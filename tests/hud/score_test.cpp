@@ -55,12 +55,17 @@ TEST_F(Rewards, ThePoolHoldsTwentyPearlsAndNeverCountsAPayment) {
     EXPECT_EQ(pearls(), 19);
 }
 
-TEST_F(Rewards, TheCountersBackReachesPastItsFirstDigit) {
+// The back ends just right of the number's end, and is as much wider than the number as eight of its 4-unit pixels.
+TEST_F(Rewards, TheCountersBackWidensWithItsNumber) {
     for (const int count : {1, 88, 1000}) {
         game().database.save(keys::totalPearls, count);
         game().pearlCounter.updateAndShowPearlCounter();
         driver().wait(90);
-        EXPECT_LT(driver().find("black_pixel.png").value().x, driver().find(std::to_string(count)).value().x) << count;
+        const Rect back = driver().find("black_pixel.png").value();
+        const Rect number = driver().find(std::to_string(count)).value();
+        EXPECT_NEAR(back.width, number.width + 32, 1) << count;
+        EXPECT_NEAR(back.x + back.width, driver().find("pearl_back.png").value().centre().x + 15, 1) << count;
+        EXPECT_GT(back.x + back.width, number.x + number.width) << count;
     }
 }
 
