@@ -150,6 +150,22 @@ TEST_F(Drawing, AClearPictureIsDecodedBesideTheDrawingAndFadesInWithoutAStall) {
     EXPECT_EQ(window.textures().decodedFiles(), 0);
 }
 
+TEST_F(Drawing, WhatACoverHidesIsOnlyGotReadyAndShowsWithoutAStallWhenItGoes) {
+    const auto beneath = stage->add<Image>(picture("beneath.png", red, red), Vec2{300, 300});
+    // In a layer of its own, above the one beneath.
+    const auto layer = stage->make<Group>();
+    const auto cover = layer->add<Group>();
+    cover->add<Image>(picture("cover.png", blue, blue), Vec2{100, 100});
+    cover->coversScreen = true;
+    draw();
+    EXPECT_THAT(at(100, 100), IsColour(blue));
+    EXPECT_THAT(at(300, 300), IsColour(black));
+    cover->visible = false;
+    draw();
+    EXPECT_THAT(at(300, 300), IsColour(red));
+    EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
+}
+
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {
     picture("whole.png", red, blue);
     folder.write("cut.png", folder.read("whole.png").substr(0, 60));

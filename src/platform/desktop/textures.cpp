@@ -64,8 +64,9 @@ void Textures::prepare(const PictureRef& picture) {
         return;
     }
     const auto [pending, added] = preparing.try_emplace(picture);
+    // The list of measured pictures keeps the picture alive, and the task should not.
     if (added)
-        pending->second = std::async(std::launch::async, [this, picture] { return files.decode(*picture); });
+        pending->second = std::async(std::launch::async, [this, &file = *picture] { return files.decode(file); });
     else if (pending->second.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
         get(picture);
 }
@@ -89,6 +90,8 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
 }
 
 void Textures::dropUnused() {
+    // Held here once, and once by the list of measured pictures: it went before it was shown.
+    std::erase_if(preparing, [](const auto& entry) { return entry.first.use_count() <= 2; });
     std::erase_if(passing, [&](const PictureRef& picture) {
         // Held here twice, and a file once more by the list of measured pictures.
         const bool unused = picture.use_count() <= (isText(*picture) ? 2 : 3);
