@@ -35,11 +35,13 @@ void swim(Driver& driver, const solver::Step& step) {
 void fire(Driver& driver, const solver::Step& step) {
     Game& game = driver.game();
     std::optional<solver::Aim> before;
+    int held = 0;
     for (int frame = 0; frame < patience && isPlaying(game); ++frame, driver.wait()) {
         const CannonItem* cannon = holderOf(game);
         if (!cannon) continue;
         const solver::Aim now{cannon->image->x, cannon->image->rotation};
-        if (before && isTime(game, step) && step.isLinedUp(*before, now)) {
+        if (before) ++held;
+        if (before && isTime(game, step) && step.isDue(held, *before, now)) {
             driver.tap(middleOfScreen);
             return;
         }

@@ -22,8 +22,16 @@ struct Step {
     // Not before this frame of play.
     std::optional<int> frame;
 
+    // A finger needs a moment to catch the swing of a cannon that it has just landed in. Sooner than this, a shot
+    // waits for the cannon to come round again, so that the whole of its window lies ahead.
+    static constexpr int framesToCatchTheSwing = 10;
+
     // Whether a cannon that got from one aim to the other in the last frame is as near the wanted one as it will get.
     bool isLinedUp(Aim before, Aim now) const;
+    // Whether to fire now, `framesHeld` frames after the hero landed in the cannon.
+    bool isDue(int framesHeld, Aim before, Aim now) const {
+        return framesHeld >= framesToCatchTheSwing && isLinedUp(before, now);
+    }
 };
 
 using Plan = std::vector<Step>;

@@ -13,10 +13,12 @@ std::optional<int> framesUntilDue(const Model& model, State state, const Step& s
     if (step.tap) return std::max(0, first - state.frame);
 
     const auto aim = [&] { return state.cannons[state.attachedTo].aim; };
+    int held = 0;
     for (int waited = 1; waited <= patience; ++waited) {
         const std::optional<Aim> before = state.stage == Stage::loaded ? std::optional{aim()} : std::nullopt;
         model.wait(state, 1);
-        if (before && state.frame >= first && step.isLinedUp(*before, aim())) return waited;
+        held = before ? held + 1 : 0;
+        if (before && state.frame >= first && step.isDue(held, *before, aim())) return waited;
     }
     return std::nullopt;
 }

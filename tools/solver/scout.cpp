@@ -49,15 +49,17 @@ void Scout::tryShots(const Node& node) {
         if (!alike.empty() && progressOf(model, alike.back()) != progressOf(model, state)) alike.clear();
         alike.push_back(state);
         const int margin = effort.leastWindow / 2;
-        if (std::ssize(alike) >= effort.leastWindow) offer({&node, wait - margin}, alike.rbegin()[margin]);
+        if (std::ssize(alike) >= effort.leastWindow && wait - margin >= Step::framesToCatchTheSwing)
+            offer({&node, wait - margin}, alike.rbegin()[margin]);
     }
 }
 
-// A cannon that only turns has shown all it can after one round.
+// A cannon that only turns has shown all it can after one round, from when a finger can first fire it.
 int Scout::framesToWatch(const State& state) const {
     if (state.stage != Stage::loaded || model.movesByItself()) return longestWait;
     const CannonEntry& cannon = model.level.cannon[state.attachedTo];
-    return cannon.patrol ? longestWait : static_cast<int>(360 / std::abs(*cannon.rotspeed)) + effort.leastWindow;
+    const int round = static_cast<int>(360 / std::abs(*cannon.rotspeed));
+    return cannon.patrol ? longestWait : Step::framesToCatchTheSwing + round + effort.leastWindow;
 }
 
 void Scout::offer(Lead lead, const State& state) {
