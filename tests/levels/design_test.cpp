@@ -31,10 +31,8 @@ TEST_P(Puzzle, HasAFairSolutionThatOpensWithItsHint) {
     }
     const Fairness fairness = judge(level, solution);
     // These are tests of timing.
-    if (id.is(Campaign::normal, 22) || id.is(Campaign::normal, 24)) EXPECT_GT(fairness.share, 0);
-    // The maze's first cannon may draw an angle just short of its first shot, and leave less of that window ahead.
-    else if (id.is(Campaign::maya, 26))
-        EXPECT_GE(fairness.window, Fairness::leastWindow - 1);
+    if (id.is(Campaign::normal, 22) || id.is(Campaign::normal, 24))
+        EXPECT_GT(fairness.share, 0);
     else
         EXPECT_TRUE(fairness.isFair()) << fairness.share << ", window " << fairness.window.value_or(-1);
 }
@@ -101,6 +99,24 @@ TEST(Walls, BarTheShortCutsThatTheSearchFoundWithoutThem) {
         EXPECT_FALSE(wins(Model{level}, plan)) << id;
         EXPECT_LT(countMoves(plan), countMoves(solutionOf(id.campaign, id.number))) << id;
     }
+}
+
+// Were it fired at once, a barrel that starts just short of its angle would leave the finger a frame or two.
+TEST(Solver, LetsABarrelThatStartsNearItsShotComeRoundFirst) {
+    LevelData level{.start = {320, 800}, .finish = {320, 150}, .moves = 2};
+    level.fish.push_back({{560, 480}});
+    level.cannon.push_back({.at = {320, 480}, .shots = 1, .rotspeed = 2});
+    const Plan plan{tap(320, 480), fireAtAngle(0), tap(320, 150)};
+    const auto windowFrom = [&](double drawn) {
+        level.cannon.front().realrot = drawn;
+        const Fairness fairness = judge(level, plan, 20);
+        EXPECT_EQ(fairness.share, 1) << drawn;
+        return fairness.window;
+    };
+
+    const auto whole = windowFrom(-90);
+    EXPECT_GE(whole, 2 * Fairness::leastWindow);
+    for (const double drawn : {-1, -2, -6, -12}) EXPECT_EQ(windowFrom(drawn), whole) << drawn;
 }
 
 TEST(Solver, FindsABankShotAndTellsAWallThatMattersFromADecoration) {
