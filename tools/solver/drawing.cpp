@@ -96,9 +96,10 @@ void drawPlan(Pen& pen, const LevelData& level, const Plan& plan) {
 
 std::string drawSheet(const std::vector<Panel>& panels, int columns) {
     const int count = static_cast<int>(panels.size());
+    const int rows = (count + columns - 1) / columns;
     std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
                                   R"(font-family="sans-serif" font-weight="bold" text-anchor="middle">)",
-                                  pitch.x * std::min(columns, count), pitch.y * ((count + columns - 1) / columns));
+                                  pitch.x * std::min(columns, count), pitch.y * rows);
     for (int i = 0; i < count; ++i) {
         Pen pen;
         pen.box(screen, "#146");
@@ -106,8 +107,9 @@ std::string drawSheet(const std::vector<Panel>& panels, int columns) {
         pen.text(hud.centre(), 52, "#fff", panels[i].title);
         drawLayout(pen, panels[i].level);
         drawPlan(pen, panels[i].level, panels[i].plan);
+        const int row = i / columns;
         svg += fmt::format("\n<svg x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\">{}</svg>", pitch.x * (i % columns),
-                           pitch.y * (i / columns), screen.width, screen.height, pen.svg);
+                           pitch.y * row, screen.width, screen.height, pen.svg);
     }
     return svg + "\n</svg>\n";
 }

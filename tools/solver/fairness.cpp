@@ -21,7 +21,9 @@ bool isTimed(const Step& step) {
 
 // At a clumsiness of 1 its errors are just those that a fair plan must bear.
 Hand drawHand(const Plan& plan, double clumsiness, Random& random) {
-    const int lag = static_cast<int>(clumsiness * (Fairness::leastWindow / 2));
+    // Half a window, rounded down: the most that a tap in the middle of the narrowest may be off.
+    constexpr int halfWindow = Fairness::leastWindow / 2;
+    const int lag = static_cast<int>(clumsiness * halfWindow);
     Hand hand;
     for (const Step& step : plan)
         hand.push_back({.offset = polar(random.between(0, 360), clumsiness * Fairness::tapError),
@@ -56,7 +58,8 @@ Vec2 comfortable(Vec2 tap) {
 void nudge(Step& step, Random& random) {
     const double size = random.pick({3, 8, 25, 70});
     const auto shift = [&](double scale) { return std::round(random.between(-size, size) * scale); };
-    if (step.frame && (random.oneIn(2) || !step.tap)) *step.frame = std::max(0.0, *step.frame + shift(1));
+    if (step.frame && (random.oneIn(2) || !step.tap))
+        *step.frame = static_cast<int>(std::max(0.0, *step.frame + shift(1)));
     if (step.angle) *step.angle += shift(0.25);
     if (step.x) *step.x += shift(1);
     if (step.tap) step.tap = comfortable(*step.tap + Vec2{shift(1), shift(1)});
@@ -84,8 +87,11 @@ Plan polish(const LevelData& level, Plan plan, std::optional<Vec2> opening) {
     constexpr double clumsiest = 3;
     const std::vector<Model> models = modelsOf(level);
     Random random{2};
+    // Even the first hands shake a little.
+    const int steadiest = plays / 6;
     std::vector<Hand> hands;
-    for (int i = 0; i < plays; ++i) hands.push_back(drawHand(plan, clumsiest * (i + plays / 6) / plays, random));
+    hands.reserve(plays);
+    for (int i = 0; i < plays; ++i) hands.push_back(drawHand(plan, clumsiest * (i + steadiest) / plays, random));
 
     // A loss counts the more, the steadier the hand was. The count stops once it is worse than `limit`.
     const auto losses = [&](const Plan& tried, double limit) {

@@ -71,7 +71,7 @@ void run(const Request& request) {
 } // namespace
 } // namespace inkaroo::solver
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     inkaroo::solver::Request request;
     CLI::App app{"Checks the stored solutions of Inkaroo's levels on a model of the rules, and looks for shorter ones"};
     app.option_defaults()->always_capture_default();
@@ -89,11 +89,8 @@ int main(int argc, char** argv) {
     app.add_option("--threads", request.effort.threads, "Threads to search with")->check(CLI::PositiveNumber);
     app.add_option("--seed", request.effort.seed, "Chooses the taps that are tried");
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        inkaroo::solver::run(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "inkaroo-solve: {}\n", error.what());
-        return 1;
-    }
+    inkaroo::solver::run(request);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "inkaroo-solve: {}\n", error.what());
+    return 1;
 }

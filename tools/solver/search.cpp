@@ -70,6 +70,7 @@ private:
 
     std::vector<Node> followAll(const std::vector<Lead>& leads) const {
         std::vector<Node> nodes;
+        nodes.reserve(leads.size());
         for (const Lead& lead : leads) nodes.push_back(follow(model, lead));
         return nodes;
     }
