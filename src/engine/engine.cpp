@@ -56,6 +56,16 @@ void Engine::freeRemoved() {
     while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
 }
 
+const Node* Engine::coverWithin(const Group& group) const {
+    if (!cover || !cover->shown() || cover->alpha < 1) return nullptr;
+    for (Ref<Node> node = cover; node;) {
+        const Ref<Group> holder = node->parent();
+        if (holder && &*holder == &group) return &*node;
+        node = holder;
+    }
+    return nullptr;
+}
+
 Census Engine::census() const {
     return {.nodes = liveNodes,
             .tweens = scheduler.count(Phase::tweens),

@@ -38,6 +38,10 @@ public:
 
     // The root of the scene.
     const Ref<Group>& stage() const { return root; }
+    // What hides the whole screen while it is shown whole: what lies beneath it is not drawn, only got ready.
+    void setCover(const Ref<Node>& node) { cover = node; }
+    // The member of that group which is, or holds, the cover when the cover is shown.
+    const Node* coverWithin(const Group& group) const;
     // What a width is multiplied by to undo the screen's stretch; 1 on a 2:3 screen.
     double contentScaleX() const { return stretchCorrection; }
 
@@ -57,6 +61,7 @@ private:
     friend class Node;
 
     double stretchCorrection;
+    Ref<Node> cover;
     std::size_t liveNodes = 0;
     std::vector<std::shared_ptr<void>> graveyard;
     Ref<Node> touchCaptor;

@@ -5,18 +5,6 @@
 #include <algorithm>
 
 namespace inkaroo {
-namespace {
-
-// A shown cover, or a group that holds one.
-bool hidesScreen(const Node& node) {
-    if (!node.visible || node.alpha < 1) return false;
-    if (node.coversScreen) return true;
-    const Group* group = node.asGroup();
-    return group && !group->maskBounds() &&
-           std::ranges::any_of(group->children(), [](const Ref<Node>& child) { return hidesScreen(*child); });
-}
-
-} // namespace
 
 // Only running out of memory could throw here, and that ends the game anyway.
 Group::~Group() { // NOLINT(bugprone-exception-escape)
@@ -62,9 +50,10 @@ std::optional<Rect> Group::localBounds() const {
 void Group::drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const {
     const auto window = maskBounds();
     if (window) canvas.beginMasked();
-    const auto cover =
-        std::find_if(members.rbegin(), members.rend(), [](const Ref<Node>& child) { return hidesScreen(*child); });
-    const auto firstShown = cover == members.rend() ? members.begin() : std::prev(cover.base());
+    const Node* cover = engine.coverWithin(*this);
+    const auto firstShown =
+        cover ? std::ranges::find_if(members, [&](const Ref<Node>& child) { return &*child == cover; })
+              : members.begin();
     for (auto hidden = members.begin(); hidden != firstShown; ++hidden)
         if ((*hidden)->visible) (*hidden)->prepareContent(canvas);
     for (auto child = firstShown; child != members.end(); ++child) (*child)->draw(canvas, toContent, paint);

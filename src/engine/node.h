@@ -41,8 +41,6 @@ public:
 
     // Takes touches even at alpha 0.
     bool touchableWhenClear = false;
-    // Hides the whole screen while it is shown whole: what lies beneath is not drawn, only got ready.
-    bool coversScreen = false;
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

@@ -14,7 +14,7 @@ constexpr double wheelStep = 5;
 void Loader::firstLoad(std::vector<Callback> startUpStages) {
     overlay = engine.stage()->make<Group>(overlayCentre);
     // The wheel fills the window of the backdrop.
-    overlay->coversScreen = true;
+    engine.setCover(overlay);
     wheel = overlay->add<Image>("loading_wheel.png", wheelOffset);
     background = overlay->add<Image>("loading.png");
     updating = overlay->add<Image>("updating.png");

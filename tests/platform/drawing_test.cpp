@@ -156,7 +156,7 @@ TEST_F(Drawing, WhatACoverHidesIsOnlyGotReadyAndShowsWithoutAStallWhenItGoes) {
     const auto layer = stage->make<Group>();
     const auto cover = layer->add<Group>();
     cover->add<Image>(picture("cover.png", blue, blue), Vec2{100, 100});
-    cover->coversScreen = true;
+    engine.setCover(cover);
     draw();
     EXPECT_THAT(at(100, 100), IsColour(blue));
     EXPECT_THAT(at(300, 300), IsColour(black));

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <numeric>
+#include <thread>
 
 namespace inkaroo {
 namespace {
@@ -45,10 +46,14 @@ public:
         const std::string screen = screenOf(driver);
         Costs& costs = screens[screen];
         const bool changed = std::exchange(lastScreen, screen) != screen;
-        if (!changed && costs.frames.size() >= framesDrawnInFull && ++skipped % sampleInterval != 0) return;
+        // A movie that skipped its frames would decode them all at the next one it shows.
+        const bool sampled = screen != "movie" && costs.frames.size() >= framesDrawnInFull;
+        if (!changed && sampled && ++skipped % sampleInterval != 0) return;
 
         const std::size_t decoded = window.textures().decodedFiles();
         costs.frames.push_back(draw([this](SdlCanvas& canvas) { driver.device().drawWithMovie(canvas); }));
+        // The game's loop sleeps out the rest of the frame, and pictures that are being got ready have that time.
+        if (window.textures().preparingFiles() > 0) std::this_thread::sleep_for(toMs(1) - costs.frames.back());
         if (screen == "level" || screen == "bonus game") decodedInLevels += window.textures().decodedFiles() - decoded;
         if (screen == "movie") return;
 

@@ -31,6 +31,7 @@ public:
     std::size_t bytes() const;
     // How many files have been decoded while drawing; a prepared one was decoded beside it.
     std::size_t decodedFiles() const { return decoded; }
+    std::size_t preparingFiles() const { return preparing.size(); }
 
 private:
     Texture upload(const Surface& pixels) const;
