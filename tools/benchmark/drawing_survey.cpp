@@ -64,14 +64,18 @@ public:
 
     void print() {
         fmt::print("\n{:24}{:>8}{:>12}{:>12}{:>16}\n", "Screen", "frames", "median ms", "99th ms", "x bare quads");
+        Ms allDrawn{};
+        Ms allBare{};
         for (auto& [screen, costs] : screens) {
             auto& frames = costs.frames;
             std::ranges::sort(frames);
             const Ms total = std::reduce(frames.begin(), frames.end());
+            if (costs.bare > 0ms) allDrawn += total, allBare += costs.bare;
             fmt::print("{:24}{:8}{:12.2f}{:12.2f}{:>16}\n", screen, frames.size(), frames[frames.size() / 2].count(),
                        frames[frames.size() * 99 / 100].count(),
                        costs.bare > 0ms ? fmt::format("{:.2f}", total / costs.bare) : "-");
         }
+        fmt::print("{:56}{:16.2f}\n", "All but the movies", allDrawn / allBare);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         fmt::print("\nFiles decoded in the middle of a level: {}\nPeak memory: {} MiB\n", decodedInLevels,
