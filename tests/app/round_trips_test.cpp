@@ -1,6 +1,7 @@
 #include "support/map_fixture.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -17,6 +18,7 @@ void PrintTo(const Census& live, std::ostream* out) {
 namespace {
 
 constexpr int trips = 200;
+constexpr int stretches = 4;
 constexpr int campaignLevels = maxLevel + maxLevelMaya;
 // A list may still outgrow its room once, or the save file gain a page.
 constexpr long heapSlack = 32 * 1024;
@@ -93,13 +95,20 @@ TEST_F(RoundTrips, BetweenMapAndLevelLeaveNothingBehind) {
     };
     // The first visit to each level fills the caches.
     const Footprint start = after(campaignLevels);
-    const Footprint halfway = after(trips / 2);
-    const Footprint end = after(trips / 2);
+    Footprint end = start;
+    std::vector<long> growths;
+    for (int stretch = 0; stretch < stretches; ++stretch) {
+        const Footprint next = after(trips / stretches);
+        growths.push_back(next.heap - end.heap);
+        end = next;
+    }
 
     EXPECT_EQ(end.live, start.live);
     EXPECT_LT(end.heap - start.heap, heapSlack);
-    EXPECT_LT(std::min(halfway.heap - start.heap, end.heap - halfway.heap), trips / 2 * smallestBlock);
-    fmt::print("{}; heap {}, {}, {}\n", testing::PrintToString(end.live), start.heap, halfway.heap, end.heap);
+    // A leak grows the heap in every stretch, where a list outgrows its room only now and then.
+    EXPECT_LT(std::ranges::min(growths), trips / stretches * smallestBlock);
+    fmt::print("{}; heap {}, then growing by {}\n", testing::PrintToString(end.live), start.heap,
+               fmt::join(growths, ", "));
 }
 
 } // namespace
