@@ -15,7 +15,12 @@ SDL_Vertex vertex(Vec2 at, const Paint& paint, Vec2 texel = {}) {
 void BareQuads::drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) {
     if (!boundingBox(quad).overlaps(contentArea)) return;
     const Quad texels = Transform{.xAxis = {1 / picture->size.x, 0}, .yAxis = {0, 1 / picture->size.y}}.apply(source);
-    Call& call = calls.emplace_back(Call{textures.get(picture)});
+    SDL_Texture* texture = textures.find(picture);
+    if (!texture) {
+        missing = true;
+        return;
+    }
+    Call& call = calls.emplace_back(Call{texture});
     for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U})
         call.vertices.push_back(vertex(quad[corner], paint, texels[corner]));
 }

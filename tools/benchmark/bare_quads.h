@@ -15,6 +15,8 @@ public:
     void endMasked(const PictureRef& /*mask*/, const Quad& /*quad*/) override {}
 
     void replay(SDL_Renderer* renderer) const;
+    // Whether every picture was loaded already: it loads none itself.
+    bool complete() const { return !missing; }
 
 private:
     struct Call {
@@ -24,6 +26,7 @@ private:
 
     Textures& textures;
     std::vector<Call> calls;
+    bool missing = false;
 };
 
 } // namespace inkaroo

@@ -24,6 +24,22 @@ struct Costs {
     Ms bare{};
 };
 
+// Draws nothing, and only gets ready what the game would have had got ready.
+class Readying final : public Canvas {
+public:
+    explicit Readying(Textures& loaded) : textures(loaded) {}
+
+    void drawPicture(const PictureRef& /*picture*/, const Rect& /*source*/, const Quad& /*quad*/,
+                     const Paint& /*paint*/) override {}
+    void drawTriangles(std::span<const ShadedPoint> /*corners*/, const Paint& /*paint*/) override {}
+    void beginMasked() override {}
+    void endMasked(const PictureRef& /*mask*/, const Quad& /*quad*/) override {}
+    void prepare(const PictureRef& picture) override { textures.prepare(picture); }
+
+private:
+    Textures& textures;
+};
+
 std::string screenOf(Driver& driver) {
     Game& game = driver.game();
     if (!driver.device().movies().file().empty()) return "movie";
@@ -48,18 +64,18 @@ public:
         const bool changed = std::exchange(lastScreen, screen) != screen;
         // A movie that skipped its frames would decode them all at the next one it shows.
         const bool sampled = screen != "movie" && costs.frames.size() >= framesDrawnInFull;
-        if (!changed && sampled && ++skipped % sampleInterval != 0) return;
+        if (!changed && sampled && ++skipped % sampleInterval != 0) return getReady(Ms{});
+
+        // Whichever is drawn first after a step also wakes the GL driver, so the two take turns. The quads go first
+        // only when they need no picture that the game has yet to load.
+        std::optional<Ms> bare;
+        if (screen != "movie" && ++turns % 2 == 0) bare = drawBare(true);
 
         const std::size_t decoded = window.textures().decodedFiles();
         costs.frames.push_back(draw([this](SdlCanvas& canvas) { driver.device().drawWithMovie(canvas); }));
-        // The game's loop sleeps out the rest of the frame, and pictures that are being got ready have that time.
-        if (window.textures().preparingFiles() > 0) std::this_thread::sleep_for(toMs(1) - costs.frames.back());
         if (screen == "level" || screen == "bonus game") decodedInLevels += window.textures().decodedFiles() - decoded;
-        if (screen == "movie") return;
-
-        BareQuads quads{window.textures()};
-        driver.device().draw(quads);
-        costs.bare += draw([&](SdlCanvas&) { quads.replay(window.sdlRenderer()); });
+        if (screen != "movie") costs.bare += bare ? *bare : drawBare(false).value();
+        getReady(costs.frames.back());
     }
 
     void print() {
@@ -83,6 +99,23 @@ public:
     }
 
 private:
+    // What the game started to get ready while a frame was left out, as the frame it would have drawn does. The
+    // game's loop sleeps out the rest of each frame, and they have that time.
+    void getReady(Ms drawing) {
+        if (drawing == Ms{}) {
+            Readying readying{window.textures()};
+            driver.device().draw(readying);
+        }
+        if (window.textures().preparingFiles() > 0) std::this_thread::sleep_for(toMs(1) - drawing);
+    }
+
+    std::optional<Ms> drawBare(bool onlyIfComplete) {
+        BareQuads quads{window.textures()};
+        driver.device().draw(quads);
+        if (onlyIfComplete && !quads.complete()) return std::nullopt;
+        return draw([&](SdlCanvas&) { quads.replay(window.sdlRenderer()); });
+    }
+
     Ms draw(const std::function<void(SdlCanvas&)>& paint) {
         return timeOf([&] {
             window.draw(paint);
@@ -98,6 +131,7 @@ private:
     std::map<std::string, Costs> screens;
     std::string lastScreen;
     int skipped = 0;
+    int turns = 0;
     std::size_t decodedInLevels = 0;
 };
 

@@ -56,6 +56,11 @@ SDL_Texture* Textures::get(const PictureRef& picture) {
     return adopt(picture, files.decode(*picture));
 }
 
+SDL_Texture* Textures::find(const PictureRef& picture) const {
+    const auto found = loaded.find(picture);
+    return found == loaded.end() ? nullptr : found->second.get();
+}
+
 void Textures::prepare(const PictureRef& picture) {
     if (loaded.contains(picture)) return;
     // The system font is not to be used from two threads.

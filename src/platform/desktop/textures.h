@@ -20,6 +20,8 @@ public:
     // Loads all that stays, so that nothing is decoded in the middle of a level.
     void preload();
     SDL_Texture* get(const PictureRef& picture);
+    // None when it is not loaded.
+    SDL_Texture* find(const PictureRef& picture) const;
     // Decodes a file on another thread, for a picture that is not drawn yet; call again until it is ready.
     void prepare(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
