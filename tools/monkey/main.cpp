@@ -30,6 +30,6 @@ int main(int argc, char** argv) try {
     fmt::print("{} frames in {} sound outings; {} failed\n", frames, outings - failures, failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-    std::fputs(error.what(), stderr);
+    fmt::print(stderr, "inkaroo-monkey: {}\n", error.what());
     return EXIT_FAILURE;
 }

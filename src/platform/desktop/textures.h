@@ -31,7 +31,7 @@ public:
     // An empty texture that blends as premultiplied.
     Texture create(int width, int height, SDL_TextureAccess access) const;
     std::size_t bytes() const;
-    // How many files have been decoded while drawing; a prepared one was decoded beside it.
+    // How many files have been preloaded or decoded while drawing; one that was got ready beside it does not count.
     std::size_t decodedFiles() const { return decoded; }
     std::size_t preparingFiles() const { return preparing.size(); }
 
