@@ -26,15 +26,22 @@ void EndCredits::show(Callback onDone) {
     links.totalScore.hide();
     links.background_fx.resetAllBubble();
 
-    addBackdrop();
+    getReady();
+    // On top of whatever has come since.
+    holders.hud2Holder->insert(backdrop);
+    listenToBackdrop();
     roll.emplace(context(), links.toasty, backdrop);
     bubbles.start();
 }
 
-void EndCredits::addBackdrop() {
+void EndCredits::getReady() {
+    if (backdrop) return;
     backdrop = holders.hud2Holder->make<Image>("background00.png", screenCentre);
     backdrop->tint = dimmed;
     backdrop->alpha = 0;
+}
+
+void EndCredits::listenToBackdrop() {
     backdrop->touchableWhenClear = true;
     const auto backdropClick = [this](const Touch& touch) {
         if (touch.phase == TouchPhase::ended && !quitButton) showQuitButton();

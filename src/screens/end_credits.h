@@ -21,13 +21,15 @@ public:
 
     EndCredits(const Context& context, const Links& neighbours);
 
+    // Lays out the backdrop, still clear, as the last movie begins: the first frame of the credits need not decode it.
+    void getReady();
     void show(Callback onDone);
     // Closes them and calls `onDone`.
     void destroy();
     bool creditsPlaying() const { return static_cast<bool>(roll); }
 
 private:
-    void addBackdrop();
+    void listenToBackdrop();
     void showQuitButton();
 
     Links links;

@@ -20,6 +20,7 @@ void VideoPlayer::play(const std::string& file, Callback onDone) {
     };
     if (file == lastMovie) {
         addBackdrop();
+        endcredits.getReady();
         handOver = [this, next = std::move(handOver)] {
             protect_bubble.hideAll();
             endcredits.show(next);

@@ -1,5 +1,8 @@
+#include "platform/desktop/window.h"
 #include "support/loaded_game.h"
 #include "support/map_fixture.h"
+
+#include <thread>
 
 namespace inkaroo {
 namespace {
@@ -126,6 +129,30 @@ TEST_F(Credits, RollRoundAndCloseByTheirButtonEvenWithTheBackdropFadedOut) {
     driver().wait(10);
     EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
     EXPECT_FALSE(onScreen("black_pixel.png"));
+}
+
+// Where the system shows no movie, the credits begin a moment after the last one was asked for.
+TEST_F(Credits, AreGotReadyBeforeTheyBeginAndDecodeNoFileAsTheyDo) {
+    options.platform = PlatformName::win;
+    enter({.normal = 24});
+    startLevel(Campaign::normal, maxLevel);
+    game().game_main.quitLevel();
+    ASSERT_TRUE(game().video_player.moviePlaying());
+    Textures& textures = driver().window().textures();
+    // The same frame is drawn while the game waits for the next; the picture is decoded beside it.
+    const PictureRef backdrop = driver().device().pictures().file("background00.png");
+    for (int frame = 0; frame < 2000 && !textures.find(backdrop); ++frame) {
+        driver().pixels();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(textures.find(backdrop));
+
+    const std::size_t decoded = textures.decodedFiles();
+    ASSERT_TRUE(driver().waitUntil([&] { return game().endcredits.creditsPlaying(); }, 10));
+    driver().pixels();
+    EXPECT_EQ(textures.decodedFiles(), decoded);
+    waitSeconds(2);
+    EXPECT_NE(driver().pixels().argb.at(10) & 0xffffffU, 0U) << "the backdrop is over the movie's black";
 }
 
 TEST_F(Credits, ClosedBetweenTheirTwoTracksDoNotStartTheSecond) {
