@@ -11,16 +11,16 @@ constexpr Rect tappable{5, 5, screenW - 10, 841};
 constexpr double taxiClearance = 100;
 // Until the names have begun to roll and the logo has landed.
 constexpr int creditsWatched = 5 * second;
-constexpr Vec2 quitButtonSpot{60, screenH - 60};
 
 void await(Driver& driver, std::string_view what, const std::function<bool()>& condition, int frames = 60 * second) {
     if (!driver.waitUntil(condition, frames)) throw std::runtime_error("waited in vain for " + std::string{what});
 }
 
-// Watched for a while first, as a player would. One tap brings the quit button, and the next finds it.
+// Watched for a while first, as a player would. A tap brings the quit button.
 void closeCredits(Driver& driver) {
-    if (!driver.find("button_quit.png")) driver.wait(creditsWatched);
-    driver.tap(quitButtonSpot);
+    if (driver.find("button_quit.png")) return driver.tapOn("button_quit.png");
+    driver.wait(creditsWatched);
+    driver.tap(screenCentre);
 }
 
 void skipMovies(Driver& driver) {
