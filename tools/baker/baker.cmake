@@ -6,6 +6,8 @@ target_link_libraries(inkaroo_art PUBLIC PkgConfig::RSVG)
 
 add_executable(inkaroo-bake-picture "${CMAKE_CURRENT_LIST_DIR}/bake_picture.cpp")
 target_link_libraries(inkaroo-bake-picture PRIVATE inkaroo_art)
+add_executable(inkaroo-bake-icon "${CMAKE_CURRENT_LIST_DIR}/bake_icon.cpp")
+target_link_libraries(inkaroo-bake-icon PRIVATE inkaroo_art)
 
 # The characters' rigs, for whatever else wants to draw them.
 inkaroo_sources(sources "${CMAKE_CURRENT_LIST_DIR}/cast")
