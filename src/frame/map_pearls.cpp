@@ -18,7 +18,8 @@ constexpr std::array screens{2, 3, 4, 3, 2, 1, 2, 3, 4, 3, 2, 1, 2, 3, 4, 3, 2, 
 } // namespace
 
 Rect mapPearlArea(int number, MapType map) {
-    if (map == MapType::maya) return {0, 0, screenW, screenH};
+    // On every other map, the wide shop rooms too, it keeps to the first screen.
+    if (map != MapType::normal) return {0, 0, screenW, screenH};
     if (number <= 1) return firstArea;
     const auto row = static_cast<std::size_t>(number - 2);
     if (row >= screens.size()) return {0, 0, mapScreens * screenW, screenH};

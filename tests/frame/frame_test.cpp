@@ -68,7 +68,13 @@ TEST(MapPearls, WanderFromScreenToScreenAndThenOverTheWholeMap) {
     EXPECT_EQ(mapPearlArea(4, MapType::normal), (Rect{1920, 0, 640, 960}));
     EXPECT_EQ(mapPearlArea(26, MapType::normal), (Rect{640, 0, 640, 960}));
     EXPECT_EQ(mapPearlArea(27, MapType::normal), (Rect{0, 0, 2560, 960}));
-    EXPECT_EQ(mapPearlArea(4, MapType::maya), (Rect{0, 0, 640, 960}));
+}
+
+TEST(MapPearls, RoamOneScreenOnEveryOtherMap) {
+    for (const MapType map : mapTypes) {
+        if (map == MapType::normal) continue;
+        for (const int number : {2, 3, 27}) EXPECT_EQ(mapPearlArea(number, map), (Rect{0, 0, 640, 960})) << toText(map);
+    }
 }
 
 } // namespace
