@@ -74,6 +74,7 @@ struct CannonEntry {
     CannonType type = CannonType::normal;
     std::optional<double> speedMultiplier; // 1 if absent.
     double speedMultiplierSpeed = 0;
+    std::optional<double> scale; // Of the barrel's picture only.
 };
 
 struct GunEntry {

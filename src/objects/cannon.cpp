@@ -34,6 +34,7 @@ CannonItem::CannonItem(LevelObjects& level, const CannonEntry& tableEntry)
       clip(image->add<Sprite>(library.get(lookOf(entry).barrel), Vec2{xOffset, 0})),
       eye(context(), library.get(lookOf(entry).eye), image, inko.image) {
     clip->prepare("idle");
+    if (entry.scale) clip->setScale(*entry.scale);
     image->rotation = entry.realrot ? *entry.realrot : rules.integer(285, 345);
     if (entry.type == CannonType::autoMove) startPatrol();
 }

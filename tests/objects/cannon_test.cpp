@@ -69,6 +69,21 @@ TEST_F(Cannons, ThePatrolsLimitFollowsItsLoadAndRisesAtEachEntry) {
     EXPECT_NEAR(topSpeed(), 2 * 2, 1e-9);
 }
 
+TEST_F(Cannons, DrawTheirBarrelAtTheScaleThatTheirTableGives) {
+    table.cannon = {{.at = {160, 400}, .realrot = 0, .type = CannonType::blaster},
+                    {.at = {480, 400}, .realrot = 0, .type = CannonType::blaster, .scale = 1.5}};
+    play();
+    // The barrel is the widest picture of a cannon; its eye is smaller.
+    const auto barrelWidth = [this](double x) {
+        double widest = 0;
+        for (const SceneEntry& entry : driver().scene())
+            if (entry.name.starts_with("cannon_spritesheet") && std::abs(entry.bounds.centre().x - x) < 100)
+                widest = std::max(widest, entry.bounds.width);
+        return widest;
+    };
+    EXPECT_NEAR(barrelWidth(480) / barrelWidth(160), 1.5, 1e-9);
+}
+
 TEST_F(Cannons, ARestartFreesTheHeroFromItsCannon) {
     table.cannon = {{.at = {320, 500}, .rotspeed = 3}};
     play();

@@ -56,6 +56,7 @@ Json describe(const CannonEntry& cannon) {
     setIfAny(entry, "rotspeed", cannon.rotspeed);
     setIfAny(entry, "speedMultiplier", cannon.speedMultiplier);
     if (cannon.speedMultiplierSpeed != 0) entry["speedMultiplierSpeed"] = cannon.speedMultiplierSpeed;
+    setIfAny(entry, "scale", cannon.scale);
     if (const auto& patrol = cannon.patrol) {
         entry.update({{"dir", toText(patrol->dir)},
                       {"accel", patrol->accel},
