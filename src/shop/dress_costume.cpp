@@ -118,7 +118,7 @@ void DressCostume::applyUpgrades() {
     if (!slower)
         upgrade_cannonslower.reset();
     else if (!upgrade_cannonslower)
-        upgrade_cannonslower.emplace(context(), links.inko, links.result_vars);
+        upgrade_cannonslower.emplace(context(), links.inko, links.result_vars, companionOrbit);
 }
 
 void DressCostume::onUpdateCostumes() {

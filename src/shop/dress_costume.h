@@ -56,6 +56,8 @@ private:
     std::vector<Worn> items;
     // Of the hat and the accessory, the one that was put on last and so lies in front.
     std::optional<CostumeType> lastAdded;
+    // Where the cannon slower's companion is in its orbit round the hero, from one companion to the next.
+    double companionOrbit = 0;
     Subscription posing;
 };
 

@@ -17,7 +17,8 @@ class UpgradeCannonslower : public GameObject {
 public:
     enum class Mode { trailing, flyingIn, docking, riding, orbiting, diving };
 
-    UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level);
+    // The phase of its orbit is kept by the owner, so that the next companion takes up the orbit where this one left it.
+    UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level, double& orbit);
 
     Mode mode() const { return currentMode; }
 
@@ -48,7 +49,7 @@ private:
     Ref<Group> cannonImage;
     // The share of the remaining way to the cannon that it covers in a frame.
     double approach = 0;
-    double orbitPhase = 0;
+    double& orbitPhase;
     Subscription cannonDestroyed;
     Timer orbitTimer;
     Tween tween;

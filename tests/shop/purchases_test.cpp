@@ -148,6 +148,29 @@ TEST_F(Purchases, UpgradesActInThePreviewAndAreWornTogether) {
     EXPECT_EQ(game().database.load(keys::dress_upg_names), ",2,4");
 }
 
+TEST_F(Purchases, TheCompanionTakesUpItsOrbitWhereTheLastOneLeftIt) {
+    visit(MapType::shopUpgrades, 500);
+    const auto& companion = game().dress_costume.upgrade_cannonslower;
+    const auto orbiting = [&] { return companion && companion->mode() == UpgradeCannonslower::Mode::orbiting; };
+    // Where it is, seen from the hero's middle.
+    const auto offset = [this] {
+        return driver().find("upgrade_cannon_slower.png").value().centre() - hero().group->localToContent({});
+    };
+    bump(2);
+    ASSERT_TRUE(driver().waitUntil(orbiting, 2 * second));
+    driver().wait(second);
+    const Vec2 before = offset();
+    driver().wait();
+    const Vec2 left = offset();
+    driver().tap(game().popups.top()->cancel.image->contentBounds().centre());
+    ASSERT_TRUE(driver().waitUntil([&] { return !companion; }, 1));
+
+    bump(2);
+    ASSERT_TRUE(driver().waitUntil(orbiting, 2 * second));
+    const double step = getDist(left - before);
+    EXPECT_NEAR(getDist(offset() - left), step, step / 10);
+}
+
 class Packs : public Purchases {
 protected:
     Packs() { options.platform = PlatformName::android; }
