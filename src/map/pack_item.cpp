@@ -3,6 +3,7 @@
 #include "map/map_links.h"
 #include "shop/shop_items.h"
 #include "shop/shop_popup.h"
+#include "widgets/popups.h"
 
 namespace inkaroo {
 namespace {
@@ -15,7 +16,11 @@ PackItem::PackItem(SelectScreen& screen, const ShopItem& onSale, Vec2 at)
     : RoomItem(screen, onSale.imageURL, at, bubbleSize), pack(onSale) {}
 
 bool PackItem::use() {
-    links.shop_popup.open(pack);
+    // The packs are never recorded as owned; this is for goods that stay bought once paid for.
+    if (links.shop_items.hasPurchased(pack.imageURL))
+        links.popups.notify("you have already purchased this item!");
+    else
+        links.shop_popup.open(pack);
     return true;
 }
 

@@ -207,6 +207,20 @@ TEST_F(Packs, ABoughtPackIsCreditedAndCountedUp) {
     EXPECT_EQ(pearls(), 307);
 }
 
+TEST_F(Packs, AnItemOfTheGameRoomThatIsOwnedIsNotSoldAgain) {
+    visit(MapType::shopGame, 7);
+    game().shop_items.addPurchased("shop_game_2");
+    bump(2);
+    driver().wait(second);
+    EXPECT_EQ(popupText(), "you have already purchased this item!");
+    answer(ok);
+    EXPECT_FALSE(game().popups.top());
+
+    bump(1);
+    driver().wait(second);
+    EXPECT_THAT(popupText(), Not(HasSubstr("already")));
+}
+
 TEST_F(Packs, ACancelledPackOnlyClosesItsPopup) {
     orderLargePack();
     driver().tapOn("Cancel");
