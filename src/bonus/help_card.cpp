@@ -1,6 +1,7 @@
 #include "bonus/help_card.h"
 
 #include "frame/holders.h"
+#include "util/ratio_pose.h"
 
 namespace inkaroo {
 namespace {
@@ -27,9 +28,11 @@ void HelpCard::open() {
     helpButton->visible = false;
     help->setPosition({790, 727});
     help->rotation = 120;
-    // It stretches with the screen: at its own proportions it would not fit a narrow one.
-    help->setScale(1);
-    helpTween = scope.tween(help, {.x = 380, .scale = 1.3, .rotation = 0}, {700ms, Ease::easeOutElastic});
+    // On a narrow screen it shrinks as a whole, to fit across it in its own proportions.
+    const double size = narrowFit(engine);
+    help->ratioScale(size, size);
+    const Pose shown = ratioPose(engine, {.x = 380, .scale = 1.3 * size, .rotation = 0});
+    helpTween = scope.tween(help, shown, {700ms, Ease::easeOutElastic});
     closing = scope.after(100ms, [this] { closing = scope.onScreenTouch(onLift([this] { close(); })); });
 }
 

@@ -34,13 +34,14 @@ void GameHud::addGameHud() {
     links.protect_bubble.setLevelButtons(quitIngameButton, retryIngameButton);
 
     hintPurchased = holders.hud2Holder->make<Image>("shop_purchased_seal.png", Vec2{hintX, sealY});
+    // It goes with the button that it marks.
+    hintPurchased->ratioScale(narrowFit(engine), narrowFit(engine));
     hintPurchased->visible = false;
 }
 
 Owned<Button> GameHud::addHudButton(std::string_view image, double x, Callback onClick) {
-    // On a tall screen the row has no room for round buttons.
     const ButtonOptions options{
-        .image = image, .at = {x, parkedY}, .scaleIn = false, .bounce = false, .keepRatio = false};
+        .image = image, .at = {x, parkedY}, .scaleIn = false, .bounce = false, .size = narrowFit(engine)};
     return addButton(context(), options, std::move(onClick));
 }
 
@@ -68,7 +69,7 @@ void GameHud::acknowledge(std::string_view name) {
 
 void GameHud::showGameHud(HudParts parts) {
     if (!parts.noMoves) movesCount.slideIn();
-    links.protect_bubble.showAll();
+    links.protect_bubble.showAll(narrowFit(engine));
     if (parts.noRetry)
         links.protect_bubble.hideProtectBubble(Corner::right);
     else
@@ -115,7 +116,7 @@ void GameHud::hideGameHud(HudExit exit) {
         button->stop();
         button->listening = false;
         // One that a guard bubble has just swollen would peep over the edge.
-        button->setScale(1);
+        button->sized(1).applyTo(*button);
         button->y = parkedY;
     }
 }

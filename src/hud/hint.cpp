@@ -3,6 +3,7 @@
 #include "frame/holders.h"
 #include "levels/level_data.h"
 #include "services/sound_engine.h"
+#include "util/ratio_pose.h"
 
 namespace inkaroo {
 
@@ -23,7 +24,7 @@ void Hint::build() {
     moveBubble = holders.fxUnderInkoHolder->make<Image>("bubble_small.png");
     moveBubble->blend = Blend::add;
     moveBubble->ratioScale(0.5, 0.5);
-    scope.tweenFrom(moveBubble, {.scale = 3, .alpha = 0.4}, {1000ms, Ease::easeOutBounce}).detach();
+    scope.tweenFrom(moveBubble, ratioPose(engine, {.scale = 3, .alpha = 0.4}), {1000ms, Ease::easeOutBounce}).detach();
 
     arrow = holders.fxUnderInkoHolder->make<Image>("tutorial_arrow.png");
     arrow->pivot = {-50, 0};

@@ -2,6 +2,7 @@
 
 #include "frame/holders.h"
 #include "text/fonts.h"
+#include "util/ratio_pose.h"
 
 namespace inkaroo {
 namespace {
@@ -15,7 +16,8 @@ constexpr double strobeDegreesPerFrame = 12;
 void MovesCounter::build() {
     group = holders.hud2Holder->make<Group>(Vec2{screenHalfW - 21, screenH + 30});
     group->visible = false;
-    group->retainRatio();
+    // It stands in the row of the HUD's buttons, which shrinks as a whole on a narrow screen.
+    group->ratioScale(narrowFit(engine), narrowFit(engine));
     flash = group->add<Image>("help_hitclick_white.png", Vec2{-20, -30});
     flash->alpha = 0;
     group->add<Image>("moves_count.png");

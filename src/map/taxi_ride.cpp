@@ -26,6 +26,8 @@ struct TaxiRoute {
     double hoverY = 0;
     Ms flyInTime{};
     Timing departure;
+    // Whether it grows back into its own shape as it leaves.
+    bool departsInProportion = false;
     // The bird may have moved on by then, so this is not reckoned from it.
     Vec2 landing;
     Ms pauseBeforeMap{};
@@ -46,6 +48,7 @@ constexpr TaxiRoute toMaya{.waiting = {.position = Vec2{-300, 680}, .scale = 3, 
                            .hoverY = 760,
                            .flyInTime = 3000ms,
                            .departure = {2000ms, Ease::easeIn, 500ms},
+                           .departsInProportion = false,
                            .landing = {240, 830},
                            .pauseBeforeMap = 1200ms};
 constexpr TaxiRoute toNormal{.waiting = {.position = Vec2{screenW + 300, 680}, .scale = 3, .rotation = 270},
@@ -58,6 +61,7 @@ constexpr TaxiRoute toNormal{.waiting = {.position = Vec2{screenW + 300, 680}, .
                              .hoverY = screenHalfH,
                              .flyInTime = 2000ms,
                              .departure = {800ms, Ease::easeIn, 300ms},
+                             .departsInProportion = true,
                              .landing = {320, 550},
                              .pauseBeforeMap = 200ms};
 
@@ -119,7 +123,9 @@ void TaxiRide::flyIn() {
 
 void TaxiRide::dropHero() {
     inko.tween = scope.tween(inko.image, route.dropped, {500ms, Ease::easeOutBounce}, [this] { land(); });
-    flight = scope.tween(bird, {.y = route.exitY, .scale = 3}, route.departure, [this] { bird = {}; });
+    const Pose away{.y = route.exitY, .scale = 3};
+    flight = scope.tween(bird, route.departsInProportion ? ratioPose(engine, away) : away, route.departure,
+                         [this] { bird = {}; });
 }
 
 void TaxiRide::land() {

@@ -20,6 +20,8 @@ struct ButtonOptions {
     bool swallow = false;
     // Keeps its proportions on a stretched screen.
     bool keepRatio = true;
+    // Of its picture, at rest.
+    double size = 1;
 };
 
 // A picture that acts when a touch ends on it. Its own action may remove it.
@@ -28,7 +30,7 @@ public:
     Button(Engine& owner, const ButtonOptions& options, Callback action);
 
     // That multiple of its normal size.
-    Pose sized(double factor) const { return {.xScale = factor * baseXScale, .yScale = factor}; }
+    Pose sized(double factor) const { return {.xScale = factor * baseScale.x, .yScale = factor * baseScale.y}; }
     // Cancels `tween` and runs this one in its place.
     void tweenTo(const Pose& to, const Timing& timing, Callback done = {});
     // Jumps to that multiple of its size and springs back.
@@ -49,7 +51,7 @@ private:
     Callback onClick;
     bool bounce;
     bool swallow;
-    double baseXScale;
+    Vec2 baseScale;
     Scope scope{engine};
     Tween tweenBounce;
 };

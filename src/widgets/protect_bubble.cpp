@@ -47,11 +47,12 @@ void ProtectBubbles::setMapButtons(const Ref<Button>& back, const Ref<Button>& o
     at(Corner::right).onMap = {options, "click_again_menu.png"};
 }
 
-void ProtectBubbles::showAll() {
+void ProtectBubbles::showAll(double size) {
     for (ProtectBubble& item : itemList) {
+        item.size = size;
         item.bubble->visible = true;
         item.bubble->alpha = 1;
-        item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = 1}), {1500ms, Ease::easeOutElastic});
+        item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = size}), {1500ms, Ease::easeOutElastic});
     }
 }
 
@@ -78,7 +79,8 @@ void ProtectBubbles::pop(ProtectBubble& item) {
 
     item.bubble->alpha = 0;
     item.bubble->setScale(hiddenScale);
-    item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = 1, .alpha = 1}), {1000ms, Ease::easeOut, 3000ms});
+    const Pose formed = ratioPose(engine, {.scale = item.size, .alpha = 1});
+    item.tween = scope.tween(item.bubble, formed, {1000ms, Ease::easeOut, 3000ms});
 }
 
 void ProtectBubbles::askAgain(ProtectBubble& item, const Guarded& guarded) {

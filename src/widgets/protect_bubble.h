@@ -24,7 +24,8 @@ public:
     void setLevelButtons(const Ref<Button>& quit, const Ref<Button>& retry);
     void setMapButtons(const Ref<Button>& back, const Ref<Button>& options);
 
-    void showAll();
+    // At that share of their size, to go with a row of buttons that has been shrunk to fit.
+    void showAll(double size = 1);
     void hideAll();
     void hideProtectBubble(Corner corner);
 
@@ -41,6 +42,7 @@ private:
         Guarded inLevel;
         Guarded onMap;
         Tween tween;
+        double size = 1;
     };
 
     ProtectBubble& at(Corner corner) { return itemList.at(static_cast<std::size_t>(corner)); }

@@ -57,6 +57,15 @@ TEST_F(BonusGame, TheHelpCardGoesAtAnyTapAndComesBackByItsButton) {
     EXPECT_NEAR(driver().find("minigame_help.png").value().centre().y, 727, 0.01);
 }
 
+TEST_F(BonusGame, OnATallScreenTheHelpCardKeepsItsShapeAndFits) {
+    options.screen = tallScreen;
+    openFeedScreen(0);
+    const Rect card = driver().find("minigame_help.png").value();
+    EXPECT_NEAR(drawnAspect(card), 380.0 / 340, 1e-6);
+    EXPECT_GE(card.x, 0);
+    EXPECT_LE(card.right(), screenW);
+}
+
 TEST_F(BonusGame, TooFewPearlsOpenOnePromptThatLeadsToTheShop) {
     openFeedScreen(9);
     driver().tap(vodada);

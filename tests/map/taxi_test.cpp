@@ -1,3 +1,4 @@
+#include "sheets/sheets.h"
 #include "support/map_fixture.h"
 
 namespace inkaroo {
@@ -20,6 +21,29 @@ TEST_F(Taxi, CarriesTheHeroToTheTempleAndTheBackButtonCallsItForTheWayHome) {
     EXPECT_EQ(heroAt(), (Vec2{320, 550}));
     EXPECT_FALSE(onScreen("vedudiza_spritesheet.png"));
     EXPECT_EQ(countOnScreen("taxi_stop.png"), 1);
+}
+
+TEST_F(Taxi, OnATallScreenTheBirdLeavesTheNormalMapInItsOwnShape) {
+    options.screen = tallScreen;
+    enter({.normal = 4, .map = MapType::maya, .hero = {240, 830}});
+    // Found off the screen too, where the scene no longer lists it.
+    const auto flyingSprite = [this]() -> const Sprite* {
+        for (const Ref<Node>& node : game().holders.textHolder->children())
+            if (const auto* group = dynamic_cast<const Group*>(&*node))
+                for (const Ref<Node>& part : group->children())
+                    if (const auto* sprite = dynamic_cast<const Sprite*>(&*part); sprite && sprite->sequence() == "fly")
+                        return sprite;
+        return nullptr;
+    };
+    double lastAspect = 0;
+    const Subscription watching = driver().stepped.connect([&] {
+        if (const Sprite* bird = flyingSprite()) lastAspect = drawnAspect(bird->contentBounds());
+    });
+    journey::takeTaxi(driver());
+    waitSeconds(2);
+    const Rect frame = sheets::vedudiza().frame(1);
+    // Its last frame comes just before the end of its flight.
+    EXPECT_NEAR(lastAspect, frame.width / frame.height, 0.02);
 }
 
 TEST_F(Taxi, TakesOnlyAHeroThatHasComeToRestAtTheStop) {

@@ -41,6 +41,11 @@ void GameFixture::startLevel(const LevelData& level) {
     ASSERT_TRUE(driver().waitUntil([this] { return game().settings.mode == ScreenMode::inGame; }));
 }
 
+double GameFixture::drawnAspect(const Rect& bounds) const {
+    const Vec2 screen = options.screen.value_or(Vec2{screenW, screenH});
+    return (bounds.width * screen.x / screenW) / (bounds.height * screen.y / screenH);
+}
+
 bool GameFixture::waitForNetwork(const std::function<bool()>& condition) const {
     return eventually([&] {
         driver().wait();

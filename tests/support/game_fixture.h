@@ -24,10 +24,16 @@ protected:
     // Holds from the next start on.
     void useSettings(std::string_view toml) { options.settingsFile = folder.write("settings.toml", toml); }
 
+    // Its width over its height as the device's screen shows it, which stretches the content to fill it.
+    double drawnAspect(const Rect& bounds) const;
+
     Driver& driver() const { return *running; }
     Game& game() const { return running->game(); }
     // Runs frames in real time, for an answer from the network.
     bool waitForNetwork(const std::function<bool()>& condition) const;
+
+    // Narrower than 2:3, as many phones are.
+    static constexpr Vec2 tallScreen{1080, 2340};
 
     TempFolder folder;
     // "Win" shows no movies, so a test reaches the game soonest there.
