@@ -84,6 +84,8 @@ void Hero::reset(HeroType type, std::optional<Vec2> at) {
 }
 
 void Hero::setMode(HeroMode mode) {
+    // The boss's win makes the level and the hero's own flight each cry out in one frame: one voice is enough.
+    if (mode == HeroMode::cry && currentMode == HeroMode::cry) return;
     currentMode = mode;
     switch (mode) {
     case HeroMode::waitMove:

@@ -27,6 +27,29 @@ protected:
         }
         return least;
     }
+
+    // Lets a boss that stands still hit the hero until the hero flies off beaten.
+    void loseToTheBoss() {
+        LevelData level = arena();
+        level.type = LevelKind::boss;
+        level.noMoves = true;
+        level.fish.clear();
+        level.start = {320, 800};
+        // It stands still and looks away.
+        level.boss = {{.at = {320, 400}, .getXYFactor = [](double) { return Vec2{}; }, .rot = 270}};
+        startLevel(level);
+
+        for (const int energy : {129, 76, 23}) {
+            swimTo({320, 400});
+            EXPECT_EQ(game().energyBars.energy(Fighter::inko), energy);
+            ASSERT_TRUE(reaches(HeroMode::waitMove));
+            driver().wait(60);
+        }
+        // The last hit finds it at rest, when a tap would start a move at once.
+        hero().image->setPosition({320, 450});
+        driver().wait(15);
+        ASSERT_EQ(hero().mode(), HeroMode::killed);
+    }
 };
 
 TEST_F(Level, IsBuiltBehindTheOverlayAndPlayedOnceTheViewHasZoomedOut) {
@@ -120,30 +143,21 @@ TEST_F(Level, RunningOutOfMovesStartsItAgainAfterTwoSeconds) {
 }
 
 TEST_F(Level, ATapCannotUndoTheBossesVictory) {
-    LevelData level = arena();
-    level.type = LevelKind::boss;
-    level.noMoves = true;
-    level.fish.clear();
-    level.start = {320, 800};
-    // It stands still and looks away.
-    level.boss = {{.at = {320, 400}, .getXYFactor = [](double) { return Vec2{}; }, .rot = 270}};
-    startLevel(level);
-
-    for (const int energy : {129, 76, 23}) {
-        swimTo({320, 400});
-        EXPECT_EQ(game().energyBars.energy(Fighter::inko), energy);
-        ASSERT_TRUE(reaches(HeroMode::waitMove));
-        driver().wait(60);
-    }
-    // The last hit finds it at rest, when a tap would start a move at once.
-    hero().image->setPosition({320, 450});
-    driver().wait(15);
-    ASSERT_EQ(hero().mode(), HeroMode::killed);
+    loseToTheBoss();
     driver().tap({100, 700});
     ASSERT_TRUE(reaches(HeroMode::cry, 60));
     EXPECT_TRUE(onScreen("attention.png"));
     ASSERT_TRUE(reaches(ScreenMode::inGame));
     EXPECT_EQ(game().energyBars.energy(Fighter::inko), EnergyBars::maxWidth);
+}
+
+TEST_F(Level, TheHeroThatTheBossBeatsCriesWithOneVoice) {
+    loseToTheBoss();
+    driver().takeSounds();
+    ASSERT_TRUE(reaches(HeroMode::cry, 60));
+    driver().wait(60);
+    const auto heard = driver().takeSounds();
+    EXPECT_EQ(std::ranges::count(heard, "no") + std::ranges::count(heard, "cry"), 1);
 }
 
 TEST_F(Level, TheBonusGameEndsInResultsThatOnlyLeadBackIntoIt) {
