@@ -67,7 +67,7 @@ void LevelController::startLevel(int level, bool isRestart) {
     links.help_star.stop(true);
     links.result_vars.reset(level);
     links.result_vars.pearls = false;
-    analytics_utils.logEvent(fmt::format("{} level_{}started", toText(database.levelType()), level));
+    analytics_utils.logEvent(fmt::format("{} level_{}started", toText(database.campaign()), level));
 
     // The overlay gets a frame to show in before the build holds one up.
     if (!isRestart) links.loader.showGraphics();
