@@ -45,8 +45,7 @@ Vec2 seenFrom(const Node& layer, const Node& object, Vec2 point = {}) {
 
 } // namespace
 
-UpgradeCannonslower::UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level,
-                                         double& orbit)
+UpgradeCannonslower::UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level, double& orbit)
     : GameObject(context), inko(hero), result_vars(level), image(holders.inkoHolder->make<Group>()),
       body(image->add<Group>()), orbitPhase(orbit) {
     body->add<Image>("upgrade_cannon_slower.png");

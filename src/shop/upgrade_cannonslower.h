@@ -17,7 +17,7 @@ class UpgradeCannonslower : public GameObject {
 public:
     enum class Mode { trailing, flyingIn, docking, riding, orbiting, diving };
 
-    // The phase of its orbit is kept by the owner, so that the next companion takes up the orbit where this one left it.
+    // Its owner keeps the phase of its orbit, so that the next companion takes up the orbit where this one left it.
     UpgradeCannonslower(const Context& context, Hero& hero, const ResultVars& level, double& orbit);
 
     Mode mode() const { return currentMode; }

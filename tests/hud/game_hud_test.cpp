@@ -94,7 +94,8 @@ TEST_F(Hud, OnATallScreenTheButtonsStayApartAndUnderTheirBubbles) {
 TEST_F(Hud, OnATallScreenTheButtonRowKeepsItsShapeAndFitsAcross) {
     options.screen = tallScreen;
     enterWith(0);
-    const std::vector<std::string_view> row{"button_quit.png", "button_help.png", "moves_count.png", "button_retry.png"};
+    const std::vector<std::string_view> row{"button_quit.png", "button_help.png", "moves_count.png",
+                                            "button_retry.png"};
     std::vector<Rect> drawn;
     for (const std::string_view file : row) drawn.push_back(driver().find(file).value());
     EXPECT_GE(drawn.front().x, 0);
