@@ -18,9 +18,7 @@ struct ButtonOptions {
     Ms time = 4000ms;
     // Takes every phase of a touch, not only the end.
     bool swallow = false;
-    // Keeps its proportions on a stretched screen.
-    bool keepRatio = true;
-    // Of its picture, at rest.
+    // Of its picture at rest, which keeps its proportions on a stretched screen.
     double size = 1;
 };
 
