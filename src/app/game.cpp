@@ -41,8 +41,14 @@ void Game::appEvent(AppEvent event) {
 }
 
 void Game::showTamperNotice() {
+    // What is wiped stays in a copy; without one nothing is wiped.
     const auto wipeAndExit = [this](PopupButton) {
-        database.dropTables();
+        try {
+            database.keepCopy();
+            database.dropTables();
+        } catch (const Refusal& refusal) {
+            platform.system.print(refusal.what());
+        }
         database.holdCommits(false);
         database.closeDatabase();
         platform.system.requestExit();

@@ -54,10 +54,11 @@ int TotalScore::saveLevelScore(Campaign campaign, int level, int score) {
 
 // The total never drops below what was saved.
 void TotalScore::updateTotal() {
-    int sum = 0;
+    std::int64_t scores = 0;
     for (const Campaign campaign : {Campaign::normal, Campaign::maya})
         for (int level = 1; level <= levelCount(campaign); ++level)
-            sum += database.load(keys::levelHiscore(campaign, level));
+            scores += database.load(keys::levelHiscore(campaign, level));
+    const int sum = saturated(scores);
 
     const int savedTotal = database.load(keys::totalScore);
     currentTotal = std::max(sum, savedTotal);

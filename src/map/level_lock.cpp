@@ -80,7 +80,7 @@ void LevelLock::checkBuyLevelPearls() {
         return;
     }
     links.pearlCounter.updatePearlCounter(database.add(keys::totalPearls, -price));
-    database.save(keys::levelCost, price + levelCostUp);
+    database.add(keys::levelCost, levelCostUp);
     database.save(keys::levelMode(level.campaign, level.number), LevelMode::open);
 
     payRock = {};

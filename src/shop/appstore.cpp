@@ -50,7 +50,8 @@ bool Appstore::settle(const Transaction& transaction) {
     if (std::ranges::count(credited, transaction.id, &Transaction::id) > 0) return false;
 
     const SaveKey<bool> receipt = keys::credited(transaction.id);
-    if (database.load(receipt)) {
+    if (database.has(receipt)) {
+        checkReceipt(receipt);
         platform.store.finish(transaction);
         return false;
     }
@@ -71,6 +72,14 @@ bool Appstore::settle(const Transaction& transaction) {
     database.save(receipt, true);
     credited.push_back(transaction);
     return true;
+}
+
+// Receipts were once kept without integrity rows; those are given one, and are not taken for tampering.
+void Appstore::checkReceipt(const SaveKey<bool>& receipt) {
+    if (database.rowsOf(0).contains('#' + receipt.name))
+        database.load(receipt);
+    else
+        database.save(receipt, true);
 }
 
 // A slot that is still being entered may yet be given its defaults, and with them 0 pearls.

@@ -2,6 +2,7 @@
 
 #include "platform/store_service.h"
 #include "services/game_object.h"
+#include "store/keys.h"
 
 namespace inkaroo {
 
@@ -25,6 +26,7 @@ private:
     void onStoreTransaction(const Transaction& transaction);
     void report(const Transaction& transaction);
     bool settle(const Transaction& transaction);
+    void checkReceipt(const SaveKey<bool>& receipt);
     bool slotInPlay() const;
     void settleWaiting();
     void finishCredited();

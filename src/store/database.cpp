@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "util/hmac.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace inkaroo {
@@ -25,12 +26,17 @@ std::string integrityKey(const std::string& key) {
 
 Database::Database(const Platform& device, const Settings& shared) : platform(device), settings(shared) {
     file.emplace(platform.system.documentPath("data.db"), tables);
+    if (holdsRows() && integrityHolds()) keepLastGood();
 }
 
 int Database::add(const SaveKey<int>& key, int amount) {
-    const int count = load(key) + amount;
+    const int count = key.held(saturated(std::int64_t{load(key)} + amount));
     save(key, count);
     return count;
+}
+
+bool Database::holdsRows() const {
+    return std::ranges::any_of(tables, [](const auto& table) { return !table.empty(); });
 }
 
 std::optional<std::string> Database::loadText(const std::string& key, int slot, Protection protection) {
@@ -64,11 +70,21 @@ void Database::dropTables() {
     for (int slot = 0; slot <= slotCount; ++slot) dropTable(slot);
 }
 
+void Database::keepCopy() const {
+    try {
+        if (file) file->keepCopy();
+    } catch (const std::runtime_error& error) {
+        throw Refusal{"The save file cannot be copied before it is rewritten", platform.system.documentPath("data.db"),
+                      error.what(), "Give its folder room and the right to write, then start the game again."};
+    }
+}
+
 void Database::commit() {
     if (!file || held || unwritten.size() == refused) return;
     try {
         file->write(unwritten);
     } catch (const std::runtime_error& error) {
+        refusal = error.what();
         // One alert is enough for as long as the disk stays full.
         if (std::exchange(refused, unwritten.size()) == 0)
             platform.system.showAlert("Your progress was not saved", error.what(), "OK");
@@ -83,6 +99,8 @@ void Database::closeDatabase() {
     // The last chance for what was refused before.
     refused = 0;
     commit();
+    // No one is left to see an alert.
+    if (file && !unwritten.empty()) platform.system.print("Your progress was not saved: " + refusal);
     file.reset();
 }
 
@@ -93,6 +111,27 @@ int Database::slotOf(Place place, std::optional<int> slot) const {
 std::string Database::integrityValue(const std::string& key, const std::string& value) const {
     if (!isPhone(platform.system.name())) return value;
     return hmacSha1(integrityKey(key) + platform.config.saveSalt, value);
+}
+
+// Every integrity row matches its value.
+bool Database::integrityHolds() const {
+    for (const auto& table : tables)
+        for (const auto& [key, value] : table)
+            if (key.starts_with('#')) {
+                const auto protectedRow = table.find(key.substr(1));
+                if (protectedRow != table.end() && integrityValue(protectedRow->first, protectedRow->second) != value)
+                    return false;
+            }
+    return true;
+}
+
+// A copy that cannot be made costs nothing yet.
+void Database::keepLastGood() {
+    try {
+        file->keepLastGood();
+    } catch (const std::runtime_error& error) {
+        platform.system.print(error.what());
+    }
 }
 
 std::optional<std::string> Database::row(const std::string& key, int slot) {

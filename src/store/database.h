@@ -19,13 +19,15 @@ public:
     // All that was saved so far is on the disk.
     Signal<> committed;
 
-    // Throws when the file is damaged, unreadable or in use, and then leaves it as it is.
+    // Refuses a file that is damaged, unreadable or in use, and then leaves it as it is. A file that holds rows and
+    // passes its checks is kept as the last good one.
     Database(const Platform& device, const Settings& shared);
 
     template <class T>
     std::optional<T> find(const SaveKey<T>& key, std::optional<int> slot = {}) {
         const auto text = loadText(key.name, slotOf(key.place, slot), key.protection);
-        return text ? Saved<T>::read(*text) : std::nullopt;
+        const auto value = text ? Saved<T>::read(*text) : std::nullopt;
+        return value ? std::make_optional(key.held(*value)) : std::nullopt;
     }
     template <class T>
     T load(const SaveKey<T>& key, std::optional<int> slot = {}) {
@@ -40,8 +42,10 @@ public:
     bool has(const SaveKey<T>& key, std::optional<int> slot = {}) {
         return row(key.name, slotOf(key.place, slot)).has_value();
     }
-    // Gives the new count.
+    // Gives the new count, which stops at the ends of the key's range.
     int add(const SaveKey<int>& key, int amount);
+    // Whether any table holds a row.
+    bool holdsRows() const;
 
     MapType levelType() { return load(keys::levelType); }
     // That of the map on show; "normal" in the shop.
@@ -52,21 +56,28 @@ public:
     void saveText(const std::string& key, const std::string& value, int slot, Protection protection);
     // With its integrity row.
     void deleteKey(const std::string& key, int slot);
+    // All that a slot holds, by key.
+    const SaveFile::Tables::value_type& rowsOf(int slot) const { return tables.at(static_cast<std::size_t>(slot)); }
 
     void dropTable(int slot);
     void dropTables();
+    // Beside the file, before the game drops or rewrites what the player did not choose to lose. It is the file as it
+    // was last written. Refuses when no copy can be made.
+    void keepCopy() const;
 
     // Writes what was saved since the last one as one transaction. When that fails the player is told, the file stays
     // as it was, and the writes are tried again with the next ones.
     void commit();
     // While they are held, nothing reaches the file.
     void holdCommits(bool hold) { held = hold; }
-    // Commits first. Later saves are lost.
+    // Commits first, and prints what it could not write. Later saves are lost.
     void closeDatabase();
 
 private:
     int slotOf(Place place, std::optional<int> slot) const;
     std::string integrityValue(const std::string& key, const std::string& value) const;
+    bool integrityHolds() const;
+    void keepLastGood();
     SaveFile::Tables::value_type& table(int slot) { return tables.at(static_cast<std::size_t>(slot)); }
     std::optional<std::string> row(const std::string& key, int slot);
     void put(const std::string& key, const std::string& value, int slot);
@@ -76,8 +87,9 @@ private:
     std::optional<SaveFile> file;
     SaveFile::Tables tables;
     std::vector<SaveFile::Change> unwritten;
-    // How many of them the file last refused.
+    // How many of them the file last refused, and why.
     std::size_t refused = 0;
+    std::string refusal;
     bool held = false;
 };
 

@@ -19,9 +19,10 @@ bool DatabaseUpdater::update(Callback whenCurrent) {
 }
 
 bool DatabaseUpdater::startMigration() {
-    const int version = database.load(keys::databaseVersion);
+    const int version = storedVersion();
     if (version != 1 && version != 2) return false;
 
+    database.keepCopy();
     steps = version == 1 ? stepsToVersionTwo(database) : stepsToVersionThree(database);
     stepsDone = 0;
     targetVersion = version + 1;
@@ -29,6 +30,14 @@ bool DatabaseUpdater::startMigration() {
     loader.setUpdating(true);
     runner = scope.eachFrame([this] { runStep(); });
     return true;
+}
+
+// A version that is lost or says too little for the keys is that of the current layout, and is written back.
+int DatabaseUpdater::storedVersion() {
+    const auto version = database.find(keys::databaseVersion);
+    if (!inCurrentLayout(database) || (version && *version >= 2)) return version.value_or(keys::databaseVersion.fallback);
+    database.save(keys::databaseVersion, databaseVersion);
+    return databaseVersion;
 }
 
 void DatabaseUpdater::runStep() {

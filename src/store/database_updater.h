@@ -20,6 +20,7 @@ public:
 
 private:
     bool startMigration();
+    int storedVersion();
     void runStep();
     void finishMigration();
     void setProgress(std::size_t step, std::size_t total);

@@ -18,7 +18,7 @@ SaveKey<bool> moviePending(std::string_view movie) {
 }
 
 SaveKey<int> highestlevel(Campaign campaign) {
-    return {fmt::format("{}highestlevel", toText(campaign)), hashed, 1};
+    return {fmt::format("{}highestlevel", toText(campaign)), hashed, 1, Place::slot, {1, maxLevelMaya}};
 }
 
 SaveKey<LevelMode> levelMode(Campaign campaign, int level) {
@@ -26,19 +26,19 @@ SaveKey<LevelMode> levelMode(Campaign campaign, int level) {
 }
 
 SaveKey<int> levelHiscore(Campaign campaign, int level) {
-    return {levelKey(campaign, "levelHiscore", level), hashed, 0};
+    return {levelKey(campaign, "levelHiscore", level), hashed, 0, Place::slot, neverNegative};
 }
 
 SaveKey<int> timeRecord(Campaign campaign, int level) {
-    return {levelKey(campaign, "timeRecord", level), hashed, noTimeRecord};
+    return {levelKey(campaign, "timeRecord", level), hashed, noTimeRecord, Place::slot, {0, noTimeRecord}};
 }
 
 SaveKey<int> pearlLevel(Campaign campaign, int level) {
-    return {levelKey(campaign, "pearlLevel", level), hashed, 1};
+    return {levelKey(campaign, "pearlLevel", level), hashed, 1, Place::slot, {1}};
 }
 
 SaveKey<int> hint(Campaign campaign, int level) {
-    return {levelKey(campaign, "hint", level), hashed, 0};
+    return {levelKey(campaign, "hint", level), hashed, 0, Place::slot, {0, 1}};
 }
 
 SaveKey<bool> showAttention(Campaign campaign, int level) {

@@ -3,6 +3,9 @@
 #include "frame/constants.h"
 #include "store/saved_values.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace inkaroo {
@@ -11,6 +14,14 @@ namespace inkaroo {
 enum class Place { global, slot };
 // A hashed key is always written with its integrity row, and always verified when it is read.
 enum class Protection { plain, hashed };
+
+// The numbers that make sense for a key.
+struct Range {
+    double lowest = std::numeric_limits<double>::lowest();
+    double highest = std::numeric_limits<double>::max();
+};
+
+inline constexpr Range neverNegative{0};
 
 template <class T>
 struct SaveKey {
@@ -21,7 +32,21 @@ struct SaveKey {
     // What a missing or senseless value reads as.
     T fallback{};
     Place place = Place::slot;
+    Range range{};
+
+    // A number beyond the range counts as its nearest end.
+    T held(const T& value) const {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+            return static_cast<T>(std::clamp(static_cast<double>(value), range.lowest, range.highest));
+        else
+            return value;
+    }
 };
+
+// So that no win, purchase or unlock can overflow.
+constexpr int saturated(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The time record of a level that has none.
 inline constexpr int noTimeRecord = 9999999;
@@ -48,15 +73,15 @@ inline const SaveKey<double> inkoOldX{"inkoOldX", plain, inkoStart.x};
 inline const SaveKey<double> inkoOldY{"inkoOldY", plain, inkoStart.y};
 inline const SaveKey<LevelSelectMode> levelSelectMode{"levelSelectMode", plain, LevelSelectMode::normal};
 // 0 until the shop is first entered, then 1.
-inline const SaveKey<int> shopMode{"shopMode", plain};
+inline const SaveKey<int> shopMode{"shopMode", plain, 0, Place::slot, {0, 1}};
 
-inline const SaveKey<int> levelCost{"levelCost", hashed, startlevelCost};
+inline const SaveKey<int> levelCost{"levelCost", hashed, startlevelCost, Place::slot, {startlevelCost}};
 // The top payouts won in the bonus game.
-inline const SaveKey<int> bonusPayMode{"bonusPayMode", hashed};
-inline const SaveKey<int> totalScore{"totalScore", hashed};
-inline const SaveKey<int> totalPearls{"totalPearls", hashed};
+inline const SaveKey<int> bonusPayMode{"bonusPayMode", hashed, 0, Place::slot, {0, 10}};
+inline const SaveKey<int> totalScore{"totalScore", hashed, 0, Place::slot, neverNegative};
+inline const SaveKey<int> totalPearls{"totalPearls", hashed, 0, Place::slot, neverNegative};
 // The number of the map pearl.
-inline const SaveKey<int> pearlLevel0{"pearlLevel0", hashed};
+inline const SaveKey<int> pearlLevel0{"pearlLevel0", hashed, 0, Place::slot, neverNegative};
 // False once the pearl counter has shown a pearl.
 inline const SaveKey<bool> firstPearl{"firstPearl", plain, true};
 
@@ -71,12 +96,12 @@ inline const SaveKey<std::string> dress_upg_names{"dress_upg_names", plain};
 inline const SaveKey<std::string> dress_last_added{"dress_last_added", plain, std::string{nothingChosen}};
 
 // In seconds.
-inline const SaveKey<double> timeTotal{"timeTotal", plain};
-inline const SaveKey<double> timeComplete{"timeComplete", plain};
+inline const SaveKey<double> timeTotal{"timeTotal", plain, 0, Place::slot, neverNegative};
+inline const SaveKey<double> timeComplete{"timeComplete", plain, 0, Place::slot, neverNegative};
 
 // True once that transaction of the device's store has been paid out.
 inline SaveKey<bool> credited(const std::string& transactionId) {
-    return {"credited_" + transactionId, plain, false, Place::global};
+    return {"credited_" + transactionId, hashed, false, Place::global};
 }
 
 // "movie1" to "movie4": true until the slot has seen it.

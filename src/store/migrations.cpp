@@ -4,6 +4,9 @@
 #include "store/old_item_names.h"
 #include "util/strings.h"
 
+#include <algorithm>
+#include <array>
+
 namespace inkaroo {
 namespace {
 
@@ -24,11 +27,29 @@ public:
     }
 };
 
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return std::isdigit(letter) != 0; });
+}
+
+// Such as "hat_6", or with numberOnly "6".
+bool isItemId(std::string_view text, bool numberOnly) {
+    if (numberOnly) return isNumber(text);
+    return std::ranges::any_of(std::array<std::string_view, 3>{"hat_", "acc_", "upg_"}, [&](std::string_view kind) {
+        return text.starts_with(kind) && isNumber(text.substr(kind.size()));
+    });
+}
+
+// An id that it already is stays, whether the table knows it or not: it was bought.
+std::string convertItem(const std::string& name, const std::string& kindPrefix, bool numberOnly) {
+    const std::string id = shopItemNameToVersionTwo(kindPrefix + name, numberOnly);
+    return id.empty() && isItemId(name, numberOnly) ? name : id;
+}
+
 // Each known name of the list as a comma and its id.
 std::string convertItemList(std::string_view list, const std::string& kindPrefix, bool numberOnly) {
     std::string ids;
     for (const std::string& name : split(list, ",")) {
-        const std::string id = shopItemNameToVersionTwo(kindPrefix + name, numberOnly);
+        const std::string id = convertItem(name, kindPrefix, numberOnly);
         if (!id.empty()) ids += ',' + id;
     }
     return ids;
@@ -67,14 +88,14 @@ private:
     void convertWornItem(const SaveKey<std::string>& key, const std::string& kindPrefix) {
         addGameUpdate([&store = database, key, kindPrefix](int slot) {
             if (const auto name = store.find(key, slot))
-                store.save(key, shopItemNameToVersionTwo(kindPrefix + *name, true), slot);
+                store.save(key, convertItem(*name, kindPrefix, true), slot);
         });
     }
 
     void convertProgress() {
         addGameUpdate([&store = database](int slot) {
             if (const auto pearls = store.find(keys::totalPearls, slot))
-                store.saveText(keys::totalPearls.name, numberText(2.0 * *pearls), slot, hashed);
+                store.saveText(keys::totalPearls.name, numberText(saturated(2 * std::int64_t{*pearls})), slot, hashed);
         });
         addGameUpdate([&store = database](int slot) {
             if (const auto level = store.loadText("highestlevel", slot, hashed)) {
@@ -126,6 +147,18 @@ private:
 
 } // namespace
 
+bool inCurrentLayout(const Database& database) {
+    const auto campaignKey = [](const auto& row) {
+        return std::ranges::any_of(std::array{Campaign::normal, Campaign::maya},
+                                   [&](Campaign campaign) { return row.first.starts_with(toText(campaign)); });
+    };
+    for (int slot = 1; slot <= slotCount; ++slot)
+        if (std::ranges::any_of(database.rowsOf(slot), campaignKey)) return true;
+    const auto shop = database.rowsOf(0).find(keys::shop.name);
+    return shop != database.rowsOf(0).end() &&
+           std::ranges::any_of(split(shop->second, ","), [](const std::string& id) { return isItemId(id, false); });
+}
+
 std::vector<Callback> stepsToVersionTwo(Database& database) {
     return VersionTwoQueue{database}.steps;
 }
@@ -141,7 +174,8 @@ std::vector<Callback> stepsToVersionThree(Database& database) {
     queue.addGameUpdate([&database, sums](int slot) {
         const auto& key = keys::totalScore;
         if (database.loadText(key.name, slot, key.protection))
-            database.saveText(key.name, numberText((*sums)[slot]), slot, key.protection);
+            database.saveText(key.name, numberText(saturated(static_cast<std::int64_t>((*sums)[slot]))), slot,
+                              key.protection);
     });
     return queue.steps;
 }

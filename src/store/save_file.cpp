@@ -1,8 +1,12 @@
 #include "store/save_file.h"
 
+#include "store/save_copies.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace inkaroo {
 namespace {
@@ -14,21 +18,50 @@ std::string forSlot(fmt::format_string<const std::string_view&> query, int slot)
     return fmt::format(query, tableNames.at(static_cast<std::size_t>(slot)));
 }
 
-std::runtime_error failure(const std::string& path, const SQLite::Exception& error) {
-    const auto trouble = [&]() -> std::string_view {
-        switch (error.getErrorCode()) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "is in use by another running copy of the game";
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_ERROR: return "is damaged";
-        case SQLITE_CANTOPEN: return "cannot be opened";
-        case SQLITE_FULL:
-        case SQLITE_READONLY: return "cannot be written";
-        default: return "cannot be used";
-        }
-    };
-    return std::runtime_error{fmt::format("The save file {} {} ({}).", path, trouble(), error.what())};
+// Longer than any key or value that the game writes: such a row is damage, and not something to read on.
+constexpr std::size_t longestText = 4096;
+
+enum class Trouble { inUse, damaged, unwritable, unusable };
+
+Trouble troubleOf(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Trouble::inUse;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_RANGE:
+    case SQLITE_ERROR: return Trouble::damaged;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+    case SQLITE_READONLY: return Trouble::unwritable;
+    default: return error.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ ? Trouble::damaged : Trouble::unusable;
+    }
+}
+
+std::string_view problemOf(Trouble trouble) {
+    constexpr std::array<std::string_view, 4> words{"is in use by another running copy of the game", "is damaged",
+                                                    "cannot be written", "cannot be used"};
+    return words.at(static_cast<std::size_t>(trouble));
+}
+
+Refusal failure(const std::string& path, const SQLite::Exception& error) {
+    const Trouble trouble = troubleOf(error);
+    const std::string title = fmt::format("The save file {}", problemOf(trouble));
+    if (trouble == Trouble::inUse)
+        return {title, path, error.what(), "Close the other copy of the game, then start this one again."};
+    if (trouble != Trouble::damaged)
+        return {title, path, error.what(),
+                "Give its folder room and the right to write, or start the game with another --documents folder."};
+
+    const SaveCopies copies{path};
+    if (!std::filesystem::exists(copies.lastGood()))
+        return {title, path, error.what(),
+                "There is no good copy of it to go back to. Quit, and put back a copy from beside it by hand."};
+    return {title, path, error.what(),
+            fmt::format("Go back to the last good copy, {}: the damaged file is kept beside it.", copies.lastGood()),
+            Refusal::Mend{"Go back", [copies] { copies.putBackLastGood(); }}};
 }
 
 } // namespace
@@ -61,7 +94,13 @@ struct SaveFile::Connection {
     Tables::value_type read(int slot) {
         Tables::value_type table;
         SQLite::Statement rows{sqlite, forSlot("SELECT key, value FROM {} WHERE value NOT NULL ORDER BY id", slot)};
-        while (rows.executeStep()) table[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+        while (rows.executeStep()) {
+            const SQLite::Column key = rows.getColumn(0);
+            const SQLite::Column value = rows.getColumn(1);
+            if (static_cast<std::size_t>(std::max(key.getBytes(), value.getBytes())) > longestText)
+                throw SQLite::Exception{"it holds a value longer than any the game writes", SQLITE_CORRUPT};
+            table[key.getString()] = value.getString();
+        }
         return table;
     }
 
@@ -101,13 +140,21 @@ SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePa
 
 SaveFile::~SaveFile() = default;
 
+void SaveFile::keepLastGood() const {
+    SaveCopies{path}.keepLastGood(connection->sqlite.getHandle());
+}
+
+void SaveFile::keepCopy() const {
+    SaveCopies{path}.keepTimed(connection->sqlite.getHandle());
+}
+
 void SaveFile::write(const std::vector<Change>& changes) {
     try {
         SQLite::Transaction transaction{connection->sqlite};
         for (const Change& change : changes) connection->apply(change);
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        throw failure(path, error);
+        throw std::runtime_error{fmt::format("The save file {} {} ({}).", path, problemOf(troubleOf(error)), error.what())};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/constants.h"
+#include "platform/refusal.h"
 
 #include <array>
 #include <map>
@@ -10,8 +11,8 @@
 
 namespace inkaroo {
 
-// The SQLite file behind the save store, locked against other programs while it is open. Every failure throws a
-// std::runtime_error that names the file.
+// The SQLite file behind the save store, locked against other programs while it is open. What keeps it from being
+// opened is a Refusal; every other failure throws a std::runtime_error that names the file.
 class SaveFile {
 public:
     // The values by key, for slots 0 to 3.
@@ -29,6 +30,10 @@ public:
     // Fills `tables` from the file, which it creates when it is missing.
     SaveFile(std::string filePath, Tables& tables);
     ~SaveFile();
+
+    // Copies of the whole file beside it (see SaveCopies).
+    void keepLastGood() const;
+    void keepCopy() const;
 
     // All of them or none.
     void write(const std::vector<Change>& changes);

@@ -2,11 +2,13 @@
 
 #include "platform/desktop/device.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/refusal_window.h"
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 namespace inkaroo {
@@ -105,12 +107,8 @@ void runFrames(Device& device, Window& window) {
     }
 }
 
-} // namespace
-
-void runOnDesktop(Options options, const Launcher& launch) {
-    const Display display{Display::Kind::desktop};
-    const Vec2 screen = options.screen.value_or(defaultScreen());
-    options.screen = screen;
+void runGame(const Display& display, const Options& options, const Launcher& launch) {
+    const Vec2 screen = *options.screen;
     Device device{options, SoundOutput::card};
 
     Window window{display, screen, windowFor(screen), device.pictures()};
@@ -124,6 +122,24 @@ void runOnDesktop(Options options, const Launcher& launch) {
     const auto application = launch(device.platform());
     device.launch(*application);
     runFrames(device, window);
+}
+
+} // namespace
+
+void runOnDesktop(Options options, const Launcher& launch) {
+    // A file-size limit is then one more save that fails, and not the end of the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const Display display{Display::Kind::desktop};
+    options.screen = options.screen.value_or(defaultScreen());
+    for (;;) {
+        try {
+            return runGame(display, options, launch);
+        } catch (const Refusal& refusal) {
+            // Standard error has it too, once the player has read it.
+            if (!askToMend(display, *options.screen, windowFor(*options.screen), refusal)) throw;
+            refusal.mend->action();
+        }
+    }
 }
 
 } // namespace inkaroo

@@ -33,7 +33,7 @@ struct Device::Services {
     Mailbox mailbox;
     CurlHttp http;
     DesktopSystem system{options.platform, documents, dialogs};
-    TestStore store{documents, dialogs, mailbox};
+    TestStore store{documents, dialogs, mailbox, options.platform};
     LocalLeaderboard leaderboard{documents, dialogs};
     GraphPoster social{config.socialGraphHost, http, mailbox};
     AnalyticsLog analytics{documents};

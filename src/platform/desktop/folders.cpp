@@ -1,5 +1,7 @@
 #include "platform/desktop/folders.h"
 
+#include "platform/refusal.h"
+
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -46,7 +48,9 @@ DocumentsFolder::DocumentsFolder(const std::string& folder, PlatformName platfor
     : root(folder.empty() ? (userDataFolder() / "inkaroo" / toText(platform)).string() : folder) {
     std::error_code error;
     fs::create_directories(root, error);
-    if (error) throw std::runtime_error(fmt::format("cannot make the folder {}: {}", root, error.message()));
+    if (error)
+        throw Refusal{"The folder for the saves cannot be made", root, error.message(),
+                      "Start the game with another --documents folder, or make this one yourself."};
 }
 
 std::optional<std::string> DocumentsFolder::read(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/random_id.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace inkaroo {
@@ -20,7 +21,7 @@ Ledger readLedger(const DocumentsFolder& documents) {
     try {
         return text ? nlohmann::json::parse(*text).get<Ledger>() : Ledger{};
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("the test store's file " + documents.path(ledgerFile) + " is damaged");
+        throw std::runtime_error("The test store's ledger " + documents.path(ledgerFile) + " is damaged");
     }
 }
 
@@ -32,11 +33,17 @@ bool writeLedger(const DocumentsFolder& documents, const Ledger& ledger) {
 
 void TestStore::start(Listener onTransaction) {
     listener = std::move(onTransaction);
-    for (const auto& [id, productId] : readLedger(documents).unfinished)
-        deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
+    if (!open) return;
+    try {
+        for (const auto& [id, productId] : readLedger(documents).unfinished)
+            deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
+    } catch (const std::runtime_error& error) {
+        close(error.what());
+    }
 }
 
 void TestStore::purchase(const std::vector<std::string>& productIds) {
+    if (!open) return fail(productIds.empty() ? "" : productIds.front(), "unknown", "the store is closed");
     if (productIds.empty()) fail("", "invalidPayment", "no product was named");
     for (const std::string& productId : productIds) {
         const auto cancel = [this, productId] {
@@ -49,6 +56,7 @@ void TestStore::purchase(const std::vector<std::string>& productIds) {
 }
 
 void TestStore::finish(const Transaction& transaction) {
+    if (!open) return;
     Ledger ledger = readLedger(documents);
     if (ledger.unfinished.erase(transaction.id) > 0) writeLedger(documents, ledger);
 }
@@ -66,6 +74,14 @@ void TestStore::pay(const std::string& productId) {
 
 void TestStore::fail(const std::string& productId, const std::string& type, const std::string& reason) {
     deliver({.state = Transaction::State::failed, .productId = productId, .errorType = type, .errorString = reason});
+}
+
+// The ledger is left as it is, for what it owes may still be read from it.
+void TestStore::close(const std::string& reason) {
+    open = false;
+    const std::string advice = "The game goes on without the store. Move the file away to open the store again.";
+    fmt::print(stderr, "{}. {}\n", reason, advice);
+    dialogs.show({.title = "The store is closed", .paragraphs = {reason, advice}, .buttons = {{"OK"}}});
 }
 
 void TestStore::deliver(const Transaction& transaction) {
