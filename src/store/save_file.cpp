@@ -21,7 +21,7 @@ std::string forSlot(fmt::format_string<const std::string_view&> query, int slot)
 // Longer than any key or value that the game writes: such a row is damage, and not something to read on.
 constexpr std::size_t longestText = 4096;
 
-enum class Trouble { inUse, damaged, unwritable, unusable };
+enum class Trouble { inUse, damaged, unopenable, unwritable, unusable };
 
 Trouble troubleOf(const SQLite::Exception& error) {
     switch (error.getErrorCode()) {
@@ -32,7 +32,7 @@ Trouble troubleOf(const SQLite::Exception& error) {
     case SQLITE_FORMAT:
     case SQLITE_RANGE:
     case SQLITE_ERROR: return Trouble::damaged;
-    case SQLITE_CANTOPEN:
+    case SQLITE_CANTOPEN: return Trouble::unopenable;
     case SQLITE_PERM:
     case SQLITE_FULL:
     case SQLITE_READONLY: return Trouble::unwritable;
@@ -41,8 +41,8 @@ Trouble troubleOf(const SQLite::Exception& error) {
 }
 
 std::string_view problemOf(Trouble trouble) {
-    constexpr std::array<std::string_view, 4> words{"is in use by another running copy of the game", "is damaged",
-                                                    "cannot be written", "cannot be used"};
+    constexpr std::array<std::string_view, 5> words{"is in use by another running copy of the game", "is damaged",
+                                                    "cannot be opened", "cannot be written", "cannot be used"};
     return words.at(static_cast<std::size_t>(trouble));
 }
 
@@ -78,12 +78,25 @@ struct SaveFile::Connection {
         SQLite::Transaction transaction{sqlite, SQLite::TransactionBehavior::EXCLUSIVE};
         if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
             throw SQLite::Exception{"it fails its consistency check", SQLITE_CORRUPT};
+        if (cutShort()) throw SQLite::Exception{"it is shorter than its pages", SQLITE_CORRUPT};
         for (int slot = 0; auto& table : tables) {
             createTable(slot);
             table = read(slot++);
         }
         transaction.commit();
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    }
+
+    // SQLite reads the missing end of the last page as zeros. Only a file without a log has all of its pages.
+    bool cutShort() {
+        const std::filesystem::path file = sqlite.getFilename();
+        std::error_code error;
+        if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) return false;
+        const auto pages = sqlite.execAndGet("PRAGMA page_count").getInt64();
+        const auto pageSize = sqlite.execAndGet("PRAGMA page_size").getInt64();
+        const auto size = std::filesystem::file_size(file, error);
+        // A new file has its first page only in memory.
+        return !error && size > 0 && static_cast<std::int64_t>(size) < pages * pageSize;
     }
 
     void createTable(int slot) {

@@ -26,6 +26,20 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Inkaroo$'); }
 click_until() { logged "${@:3}" || ! xdotool mousemove --window "$window" "$1" "$2" click 1; }
 escape_until() { logged "$@" || { xdotool key Escape && sleep 1 && false; }; }
 
+# The program must show its refusal in a window until the player quits, then fail with the exit code 1 and these
+# words.
+refuses_in_window() {
+    local status=0
+    "${@:2}" 2>errors &
+    local copy=$!
+    await eval 'refusal=$(xdotool search --onlyvisible --pid '"$copy"' --name "^Inkaroo$")'
+    sleep 1
+    kill -0 "$copy" || fail "the refusal did not wait for the player"
+    xdotool windowfocus --sync "$refusal" key Escape
+    wait "$copy" || status=$?
+    [[ $status == 1 ]] && grep -q -- "$1" errors || fail "'${*:2}' should have said '$1' (exit code $status)"
+}
+
 # The program must fail with the exit code 1 and these words.
 refuses() {
     local status=0
@@ -41,11 +55,13 @@ await click_until 320 30 screen_game_select
 await click_until 320 195 'normal screen_level_map'
 await escape_until screen_game_select 2
 
-refuses 'in use' "$game" --documents saves
+refuses_in_window 'in use' "$game" --documents saves
 kill -TERM $!
 wait $! || fail "the game did not end cleanly"
 [[ ! -e saves/data.db-wal ]] || fail "the save file was not closed"
 
+touch file
+refuses_in_window 'cannot be made' "$game" --documents file/saves
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --documents saves
 refuses '--turbo' "$game" --turbo
 

@@ -32,7 +32,8 @@ void handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answ
 }
 
 Answer waitForAnswer(const Display& display, Vec2 screen, Vec2 windowSize, const Refusal& refusal) {
-    PictureFiles pictures{AssetFolder::find()};
+    const AssetFolder assets = AssetFolder::find();
+    PictureFiles pictures{assets};
     Window window{display, screen, windowSize, pictures};
     Dialogs dialogs{pictures, screen};
 

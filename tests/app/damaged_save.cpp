@@ -1,0 +1,119 @@
+#include "damaged_save.h"
+
+#include "driver/temp_folder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace inkaroo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t seed = 1;
+constexpr int mostFrames = 1500;
+// Long enough for a popup's button to fly in.
+constexpr int settleFrames = 90;
+constexpr std::array tables{"zero", "one", "two", "three"};
+
+void runToSlots(Game& game) {
+    for (int frame = 0; frame < mostFrames && game.loader.getLoading(); ++frame) game.step();
+}
+
+void press(Game& game, Vec2 at) {
+    game.touch({TouchPhase::began, at});
+    game.touch({TouchPhase::ended, at});
+}
+
+std::string slotsShown(Game& game) {
+    std::string shown = "slots:";
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        // Not a verified read, which could raise the alarm itself.
+        const auto& rows = game.database.rowsOf(slot);
+        const auto value = [&](const std::string& key) { return rows.contains(key) ? rows.at(key) : "none"; };
+        shown += ' ' + (value("gameMode") == "play" ? value("totalPearls") : std::string{"new"});
+    }
+    return shown;
+}
+
+} // namespace
+
+std::string twoSlotSave() {
+    FakePhone phone;
+    {
+        Game game{phone.platform, seed};
+        runToSlots(game);
+        for (int slot = 1; slot <= 2; ++slot) {
+            game.settings.gameNumber = slot;
+            game.database_methods.startDataBase();
+            for (int level = 1; level <= 3 * slot; ++level) {
+                game.database_methods.changeLevelMode(level, LevelMode::played, Campaign::normal);
+                game.totalScore.saveLevelScore(Campaign::normal, level, 100 * level);
+            }
+            game.database.save(keys::totalPearls, 120 * slot);
+            game.database.save(keys::dress_hat_name, "6");
+            game.database.save(keys::dress_upg_names, ",1");
+        }
+        game.database.save(keys::shop, ",hat_6,upg_1");
+        game.database.save(keys::credited("t-1"), true);
+        game.appEvent(AppEvent::exit);
+    }
+    std::ifstream file{phone.documentPath("data.db"), std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+RowSet readableRows(const std::string& path) {
+    // A copy, for reading may change the file's log.
+    const TempFolder scratch;
+    std::error_code error;
+    fs::copy_file(path, scratch.path("saves.db"), error);
+    fs::copy_file(path + "-wal", scratch.path("saves.db-wal"), error);
+    RowSet rows;
+    try {
+        const SQLite::Database file{scratch.path("saves.db"), SQLite::OPEN_READWRITE};
+        for (const char* table : tables) try {
+                SQLite::Statement query{file, fmt::format("SELECT key, value FROM {} WHERE value NOT NULL", table)};
+                while (query.executeStep())
+                    rows.emplace(table, query.getColumn(0).getString(), query.getColumn(1).getString());
+            } catch (const SQLite::Exception&) {
+                // What is left of the table is not read, nor the rest of the file: it is kept beside it whole.
+            }
+    } catch (const SQLite::Exception&) {
+    }
+    return rows;
+}
+
+RowSet rowsInFolder(const FakePhone& phone) {
+    RowSet rows;
+    for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
+        if (entry.path().extension() == ".db") rows.merge(readableRows(entry.path()));
+    return rows;
+}
+
+std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check) {
+    try {
+        Game game{phone.platform, seed};
+        runToSlots(game);
+        for (int frame = 0; frame < settleFrames; ++frame) game.step();
+        if (const auto popup = game.popups.top()) {
+            const std::string text = popup->message();
+            press(game, popup->ok.image->contentBounds().centre());
+            game.step();
+            EXPECT_TRUE(phone.exitRequested) << text;
+            game.appEvent(AppEvent::exit);
+            return "popup: " + text;
+        }
+        const std::string shown = slotsShown(game);
+        if (check) check(game, phone);
+        game.appEvent(AppEvent::exit);
+        return shown;
+    } catch (const Refusal& refusal) {
+        return "refused: " + refusal.title;
+    }
+}
+
+} // namespace inkaroo

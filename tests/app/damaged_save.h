@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/game.h"
+#include "support/fake_phone.h"
+
+#include <set>
+#include <tuple>
+
+namespace inkaroo {
+
+// Table, key and value.
+using Row = std::tuple<std::string, std::string, std::string>;
+using RowSet = std::set<Row>;
+
+// Two slots in play on "Android", with levels, pearls, scores, costumes and a store receipt: the bytes of its file.
+std::string twoSlotSave();
+
+// What any SQLite program can still read of the file and its log, table by table.
+RowSet readableRows(const std::string& path);
+// Of data.db and every copy beside it.
+RowSet rowsInFolder(const FakePhone& phone);
+
+// Starts the game on the phone's folder as a player would, and answers what the player is shown: "refused: " and the
+// title of the refusal; "popup: " and its text, after its button was pressed; or "slots: " and the pearls of each
+// slot, "new" for a new one.
+std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check = {});
+
+} // namespace inkaroo
