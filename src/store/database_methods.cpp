@@ -34,7 +34,7 @@ bool DatabaseMethods::initDataBaseMethods(Callback onDone) {
     bool copied = false;
     for (int slot = 1; slot <= slotCount; ++slot)
         if (!database.find(keys::gameMode, slot)) {
-            if (!std::exchange(copied, true)) database.keepCopy();
+            if (!database.rowsOf(slot).empty() && !std::exchange(copied, true)) database.keepCopy();
             database.dropTable(slot);
             resetDataBase(slot);
         }

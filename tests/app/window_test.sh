@@ -32,8 +32,9 @@ refuses_in_window() {
     local status=0
     "${@:2}" 2>errors &
     local copy=$!
-    await eval 'refusal=$(xdotool search --onlyvisible --pid '"$copy"' --name "^Inkaroo$")'
-    sleep 1
+    # The game's own window may come and go first.
+    sleep 2
+    await eval 'refusal=$(xdotool search --all --onlyvisible --pid '"$copy"' --name "^Inkaroo$")'
     kill -0 "$copy" || fail "the refusal did not wait for the player"
     xdotool windowfocus --sync "$refusal" key Escape
     wait "$copy" || status=$?
@@ -48,6 +49,7 @@ refuses() {
 }
 
 "$game" --documents saves --screen 320x480 2>errors &
+first=$!
 await find_window
 # The window is twice as wide as the screen now, which leaves a black bar of 160 on either side.
 xdotool windowsize --sync "$window" 640 480 windowfocus "$window"
@@ -56,8 +58,8 @@ await click_until 320 195 'normal screen_level_map'
 await escape_until screen_game_select 2
 
 refuses_in_window 'in use' "$game" --documents saves
-kill -TERM $!
-wait $! || fail "the game did not end cleanly"
+kill -TERM $first
+wait $first || fail "the game did not end cleanly"
 [[ ! -e saves/data.db-wal ]] || fail "the save file was not closed"
 
 touch file

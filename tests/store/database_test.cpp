@@ -48,8 +48,8 @@ protected:
         database->committed.connect([this] { ++commits; }).detach();
     }
 
-    std::string bytes() const {
-        std::ifstream file{path, std::ios::binary};
+    std::string bytes(const std::string& of = {}) const {
+        std::ifstream file{of.empty() ? path : of, std::ios::binary};
         return {std::istreambuf_iterator<char>{file}, {}};
     }
 
@@ -115,6 +115,25 @@ TEST_F(SaveStore, SenselessValuesReadAsTheDefault) {
     }
 }
 
+TEST_F(SaveStore, NumbersStayInTheirRangesAndSumsStopAtTheEnd) {
+    constexpr int most = std::numeric_limits<int>::max();
+    open();
+    for (const auto& [key, text, read] : std::vector<std::tuple<SaveKey<int>, std::string, int>>{
+             {keys::levelCost, "-100000", startlevelCost},
+             {keys::totalPearls, "-5", 0},
+             {keys::bonusPayMode, "99", 10},
+             {keys::levelHiscore(Campaign::maya, 3), "-1", 0},
+             {keys::totalScore, "2147483647", most}}) {
+        database->saveText(key.name, text, 1, key.protection);
+        EXPECT_EQ(database->load(key), read) << key.name;
+    }
+    database->save(keys::totalPearls, most - 10);
+    EXPECT_EQ(database->add(keys::totalPearls, 200), most);
+    EXPECT_EQ(database->add(keys::totalPearls, -most), 0);
+    EXPECT_EQ(database->add(keys::totalPearls, -1), 0);
+    EXPECT_EQ(alarms, 0);
+}
+
 TEST_F(SaveStore, TheLastOfTwoRowsCountsAndDeletingTouchesNothingElse) {
     writeRows(phone, "one", {{"shopMode", "0"}, {"shopMode", "1"}, {"hint3", "1"}, {"#hint3", "1"}});
     writeRows(phone, "two", {{"shopMode", "1"}});
@@ -167,6 +186,49 @@ TEST_F(SaveStore, AFullDiskIsToldOnceAndItsWritesLandWhenThereIsRoom) {
     open();
     EXPECT_EQ(database->load(keys::totalPearls), 60);
     EXPECT_EQ(alarms, 0);
+}
+
+TEST_F(SaveStore, ASaveThatFailsAtExitIsPrinted) {
+    open();
+    const FullDisk full;
+    database->save(keys::totalPearls, 40);
+    database->closeDatabase();
+    EXPECT_THAT(phone.printed, ElementsAre(AllOf(HasSubstr("Your progress was not saved"), HasSubstr(path))));
+}
+
+TEST_F(SaveStore, KeepsALastGoodCopyOnlyOfAFileThatPassesItsChecks) {
+    const std::string lastGood = phone.documentPath("data.last-good.db");
+    open();
+    database->closeDatabase();
+    open();
+    EXPECT_FALSE(std::filesystem::exists(lastGood));
+    database->save(keys::totalPearls, 40);
+    database->closeDatabase();
+
+    open();
+    database.reset();
+    const std::string good = bytes(lastGood);
+    EXPECT_THAT(good, testing::Not(IsEmpty()));
+    openSave(phone).exec("UPDATE one SET value = '41' WHERE key = 'totalPearls'");
+    open();
+    database.reset();
+    EXPECT_EQ(bytes(lastGood), good);
+}
+
+TEST_F(SaveStore, KeepsTheNewestFewCopiesBeforeARewrite) {
+    open();
+    database->save(keys::totalPearls, 40);
+    database->commit();
+    for (int copy = 0; copy < 7; ++copy) database->keepCopy();
+    database.reset();
+
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+        if (entry.path() != path) copies.push_back(entry.path());
+    EXPECT_EQ(copies.size(), 5);
+    for (const std::string& copy : copies)
+        EXPECT_EQ(SQLite::Database{copy}.execAndGet("SELECT value FROM one WHERE key = 'totalPearls'").getString(),
+                  "40");
 }
 
 TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {

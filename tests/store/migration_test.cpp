@@ -78,6 +78,41 @@ TEST_F(Migration, AnInterruptedOneLeavesNoTraceAndEndsTheSame) {
     expectVersionOneConverted();
 }
 
+TEST_F(Migration, KeepsTheIdsThatItDoesNotKnowAndACopyOfTheFileAsItWas) {
+    writeRows(phone, "zero", {{"shop", "hat.tophat"}});
+    const Rows slot = desktopRows({{"gameMode", "play"}, {"dress_hat_name", "7"}, {"dress_upg_names", "gunlaser,2"}},
+                                  {{"totalPearls", "2147483000"}});
+    writeRows(phone, "one", slot);
+    runFor(versionTwoFrames + versionThreeFrames);
+    EXPECT_EQ(game->database.load(keys::dress_hat_name, 1), "7");
+    EXPECT_EQ(game->database.load(keys::dress_upg_names, 1), ",3,2");
+    EXPECT_EQ(game->database.load(keys::totalPearls, 1), std::numeric_limits<int>::max());
+    game.reset();
+
+    const auto copies = copiesOf(phone);
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(readRows(copies.front(), "one"), slot);
+}
+
+TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
+    const Rows current = desktopRows({{"gameMode", "play"}}, {{"totalPearls", "35"}, {"normallevelMode1", "open"}});
+    for (const std::string version : {"", "1", "one"}) {
+        const FakePhone folder;
+        phone.platformName = PlatformName::macOSX;
+        std::filesystem::remove(phone.documentPath("data.db"));
+        if (version.empty())
+            writeRows(phone, "zero", desktopRows({}, {{"shop", ",hat_6"}}));
+        else
+            writeRows(phone, "zero", desktopRows({{"databaseVersion", version}}, {{"shop", ",hat_6"}}));
+        writeRows(phone, "one", current);
+        runFor(0);
+        EXPECT_EQ(game->loader.stage(), storeStage + 1) << version;
+        game.reset();
+        EXPECT_EQ(readRows(phone, "one"), current) << version;
+        EXPECT_EQ(readRows(phone, "zero"), desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_6"}})) << version;
+    }
+}
+
 TEST_F(Migration, VersionTwoSumsTheBestScoresOfBothCampaigns) {
     writeRows(phone, "zero", {{"databaseVersion", "2"}});
     const Rows scores{{"totalScore", "5"}, {"normallevelHiscore25", "120"}, {"mayalevelHiscore26", "300"}};
@@ -109,6 +144,9 @@ TEST_F(Migration, TamperingFoundOnTheWayWipesEverythingAtThePressOfTheButton) {
     game->step();
     game->appEvent(AppEvent::exit);
     for (const char* table : {"zero", "one", "two", "three"}) EXPECT_THAT(readRows(phone, table), testing::IsEmpty());
+    const auto copies = copiesOf(phone);
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(readRows(copies.back(), "one"), (Rows{{"gameMode", "play"}, {"totalPearls", "9000"}, {"#totalPearls", "9"}}));
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 namespace inkaroo {
 
@@ -16,12 +19,26 @@ inline SQLite::Database openSave(const FakePhone& phone) {
     return {phone.documentPath("data.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
 }
 
-inline Rows readRows(const FakePhone& phone, const std::string& table) {
-    const auto file = openSave(phone);
+inline Rows readRows(const std::string& path, const std::string& table) {
+    const SQLite::Database file{path};
     Rows rows;
     for (SQLite::Statement query{file, "SELECT key, value FROM " + table}; query.executeStep();)
         rows.emplace(query.getColumn(0).getString(), query.getColumn(1).getString());
     return rows;
+}
+
+inline Rows readRows(const FakePhone& phone, const std::string& table) {
+    return readRows(phone.documentPath("data.db"), table);
+}
+
+// The timed copies that the game kept beside the file, oldest first.
+inline std::vector<std::string> copiesOf(const FakePhone& phone) {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+        if (std::isdigit(entry.path().filename().string().at(std::string_view{"data."}.size())) != 0)
+            copies.push_back(entry.path());
+    std::ranges::sort(copies, {}, [](const std::string& copy) { return std::filesystem::last_write_time(copy); });
+    return copies;
 }
 
 inline void writeRows(const FakePhone& phone, const std::string& table, const Rows& rows) {
