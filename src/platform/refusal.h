@@ -17,7 +17,8 @@ public:
     };
 
     // Such as "The save file is damaged", the file, and what SQLite or the system said of it.
-    Refusal(std::string trouble, std::string file, std::string why, std::string remedy, std::optional<Mend> mending = {})
+    Refusal(std::string trouble, std::string file, std::string why, std::string remedy,
+            std::optional<Mend> mending = {})
         : std::runtime_error(trouble + ": " + file + " (" + why + "). " + remedy), title(std::move(trouble)),
           path(std::move(file)), detail(std::move(why)), advice(std::move(remedy)), mend(std::move(mending)) {}
 

@@ -35,7 +35,8 @@ bool DatabaseUpdater::startMigration() {
 // A version that is lost or says too little for the keys is that of the current layout, and is written back.
 int DatabaseUpdater::storedVersion() {
     const auto version = database.find(keys::databaseVersion);
-    if (!inCurrentLayout(database) || (version && *version >= 2)) return version.value_or(keys::databaseVersion.fallback);
+    if (!inCurrentLayout(database) || (version && *version >= 2))
+        return version.value_or(keys::databaseVersion.fallback);
     database.save(keys::databaseVersion, databaseVersion);
     return databaseVersion;
 }

@@ -45,7 +45,8 @@ struct SaveKey {
 
 // So that no win, purchase or unlock can overflow.
 constexpr int saturated(std::int64_t sum) {
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The time record of a level that has none.

@@ -87,8 +87,7 @@ private:
 
     void convertWornItem(const SaveKey<std::string>& key, const std::string& kindPrefix) {
         addGameUpdate([&store = database, key, kindPrefix](int slot) {
-            if (const auto name = store.find(key, slot))
-                store.save(key, convertItem(*name, kindPrefix, true), slot);
+            if (const auto name = store.find(key, slot)) store.save(key, convertItem(*name, kindPrefix, true), slot);
         });
     }
 

@@ -167,7 +167,8 @@ void SaveFile::write(const std::vector<Change>& changes) {
         for (const Change& change : changes) connection->apply(change);
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error{fmt::format("The save file {} {} ({}).", path, problemOf(troubleOf(error)), error.what())};
+        throw std::runtime_error{
+            fmt::format("The save file {} {} ({}).", path, problemOf(troubleOf(error)), error.what())};
     }
 }
 

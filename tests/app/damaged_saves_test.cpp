@@ -26,8 +26,9 @@ void edit(const FakePhone& phone, const std::string& statements) {
 // A row with an integrity row that matches, as if the game had written it.
 std::string signedRow(const FakePhone& phone, const std::string& table, const std::string& key,
                       const std::string& value) {
-    return fmt::format("UPDATE {0} SET value = '{2}' WHERE key = '{1}'; UPDATE {0} SET value = '{3}' WHERE key = '#{1}';",
-                       table, key, value, hmacSha1('#' + key + phone.config.saveSalt, value));
+    return fmt::format(
+        "UPDATE {0} SET value = '{2}' WHERE key = '{1}'; UPDATE {0} SET value = '{3}' WHERE key = '#{1}';", table, key,
+        value, hmacSha1('#' + key + phone.config.saveSalt, value));
 }
 
 void overwrite(const FakePhone& phone, const std::string& name, std::string_view bytes) {
@@ -56,26 +57,31 @@ struct Damage {
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all{
-        {"a protected value", [](auto& phone) { edit(phone, "UPDATE one SET value = '920' WHERE key = 'totalPearls'"); },
+        {"a protected value",
+         [](auto& phone) { edit(phone, "UPDATE one SET value = '920' WHERE key = 'totalPearls'"); },
          std::string{tamperNotice}},
         {"its integrity row",
          [](auto& phone) { edit(phone, "UPDATE two SET value = 'f' || substr(value, 2) WHERE key = '#totalScore'"); },
          std::string{tamperNotice}},
-        {"an unprotected value", [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
+        {"an unprotected value",
+         [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
          std::string{untouched},
          [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::levelType, 2), MapType::normal); }},
         {"a key", [](auto& phone) { edit(phone, "UPDATE one SET key = 'gameMod' WHERE key = 'gameMode'"); },
          "slots: new 240 new"},
-        {"the version row", [](auto& phone) { edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion'"); },
+        {"the version row",
+         [](auto& phone) { edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion'"); },
          std::string{untouched},
          [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion); }},
         {"one byte fewer (1)",
-         [](auto& phone) { fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1); },
+         [](auto& phone) {
+             fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1);
+         },
          "refused: The save file is damaged"},
         {"slot 1 without its mode (2)", [](auto& phone) { edit(phone, "DELETE FROM one WHERE key = 'gameMode'"); },
          "slots: new 240 new"},
-        {"slot 1 with an empty mode (2)", [](auto& phone) { edit(phone, "UPDATE one SET value = NULL WHERE key = 'gameMode'"); },
-         "slots: new 240 new"},
+        {"slot 1 with an empty mode (2)",
+         [](auto& phone) { edit(phone, "UPDATE one SET value = NULL WHERE key = 'gameMode'"); }, "slots: new 240 new"},
         {"no table for slot 1 (2)", [](auto& phone) { edit(phone, "DROP TABLE one"); }, "slots: new 240 new"},
         {"no version (3)", [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = 'databaseVersion'"); },
          std::string{untouched},
@@ -104,15 +110,17 @@ const std::vector<Damage>& damages() {
         {"a receipt without its integrity row (5)",
          [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = '#credited_t-1'"); }, std::string{untouched},
          [](Game& game, FakePhone& phone) {
-             phone.storeListener({.id = "t-1", .state = Transaction::State::purchased,
-                                  .productId = phone.config.pearls100.googleId});
+             phone.storeListener(
+                 {.id = "t-1", .state = Transaction::State::purchased, .productId = phone.config.pearls100.googleId});
              for (int frame = 0; frame < framesPerSecond * 2; ++frame) game.step();
              EXPECT_THAT(phone.finished, testing::ElementsAre("t-1"));
              EXPECT_EQ(game.database.load(keys::totalPearls, 1), 120);
              EXPECT_TRUE(game.database.rowsOf(0).contains("#credited_t-1"));
          }},
         {"a huge value (6)",
-         [](auto& phone) { edit(phone, "UPDATE one SET value = hex(zeroblob(10000000)) WHERE key = 'dress_upg_names'"); },
+         [](auto& phone) {
+             edit(phone, "UPDATE one SET value = hex(zeroblob(10000000)) WHERE key = 'dress_upg_names'");
+         },
          "refused: The save file is damaged"},
         {"a stale log", leaveStaleLog, "slots: 120 240 new"},
     };

@@ -106,6 +106,26 @@ TEST_F(Services, TheTestStoreDeliversAPaidTransactionAgainUntilItIsFinished) {
     EXPECT_THAT(delivered, ElementsAre(testing::Field(&Transaction::id, testing::Ne(first.id))));
 }
 
+TEST_F(Services, ADamagedLedgerClosesThePhonesStoreAndIsNoConcernOfADesktop) {
+    const std::string damaged = R"({"unfinished": {"t-1": )";
+    std::filesystem::create_directories(folder.path("documents"));
+    folder.write("documents/test_store.json", damaged);
+    for (const PlatformName platform : {PlatformName::win, PlatformName::android}) {
+        options.platform = platform;
+        std::vector<Transaction> delivered;
+        StoreService& store = start().store;
+        store.start([&](const Transaction& transaction) { delivered.push_back(transaction); });
+        run(1);
+        EXPECT_EQ(std::ranges::count(shown(), "The store is closed"), isPhone(platform) ? 1 : 0);
+        if (isPhone(platform)) press("OK");
+        store.purchase({"large"});
+        EXPECT_THAT(shown(), testing::Not(testing::Contains("Buy")));
+        run(1);
+        EXPECT_THAT(delivered, ElementsAre(testing::Field(&Transaction::state, Transaction::State::failed)));
+    }
+    EXPECT_EQ(folder.read("documents/test_store.json"), damaged);
+}
+
 TEST_F(Services, AnInterruptedTouchIsCancelledAndPressesNothing) {
     System& system = start().system;
     device->touch({TouchPhase::began, {}});

@@ -45,7 +45,8 @@ TEST(SettingsFiles, AMistakeIsReportedWithFileAndLine) {
     for (const std::string mistake : {"doRumble = 1", "doRumbel = true", "doRumble = = true", "saves = 'salt'",
                                       "saves.salt = 13", "pages.maker = 'ftp://example.org'"}) {
         const std::string path = folder.write("bad.toml", "# Fine so far.\n" + mistake);
-        EXPECT_THAT([&] { readConfig(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(path + ":2: "))) << mistake;
+        EXPECT_THAT([&] { readConfig(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(path + " (line 2: ")))
+            << mistake;
     }
     EXPECT_THAT([&] { readConfig(folder.path("absent.toml")); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("absent.toml")));

@@ -1,12 +1,11 @@
 #include "store/database.h"
 
 #include "frame/settings.h"
+#include "full_disk.h"
 #include "save_rows.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -18,24 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-
-// While it lives, no file of this process can be written.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit before{};
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class SaveStore : public testing::Test {
 protected:
@@ -118,12 +99,12 @@ TEST_F(SaveStore, SenselessValuesReadAsTheDefault) {
 TEST_F(SaveStore, NumbersStayInTheirRangesAndSumsStopAtTheEnd) {
     constexpr int most = std::numeric_limits<int>::max();
     open();
-    for (const auto& [key, text, read] : std::vector<std::tuple<SaveKey<int>, std::string, int>>{
-             {keys::levelCost, "-100000", startlevelCost},
-             {keys::totalPearls, "-5", 0},
-             {keys::bonusPayMode, "99", 10},
-             {keys::levelHiscore(Campaign::maya, 3), "-1", 0},
-             {keys::totalScore, "2147483647", most}}) {
+    for (const auto& [key, text, read] :
+         std::vector<std::tuple<SaveKey<int>, std::string, int>>{{keys::levelCost, "-100000", startlevelCost},
+                                                                 {keys::totalPearls, "-5", 0},
+                                                                 {keys::bonusPayMode, "99", 10},
+                                                                 {keys::levelHiscore(Campaign::maya, 3), "-1", 0},
+                                                                 {keys::totalScore, "2147483647", most}}) {
         database->saveText(key.name, text, 1, key.protection);
         EXPECT_EQ(database->load(key), read) << key.name;
     }

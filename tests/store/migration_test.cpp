@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "full_disk.h"
 #include "save_rows.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,20 @@ TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
     }
 }
 
+TEST_F(Migration, WithoutRoomForACopyTheGameIsRefusedAndTheFileLeftAsItWas) {
+    writeRows(phone, "zero", {{"databaseVersion", "2"}});
+    const Rows slot = desktopRows({{"gameMode", "play"}}, {{"totalScore", "5"}, {"normallevelHiscore1", "120"}});
+    writeRows(phone, "one", slot);
+    runFor(-1);
+    {
+        const FullDisk full;
+        EXPECT_THROW(game->step(), Refusal);
+    }
+    game.reset();
+    EXPECT_EQ(readRows(phone, "one"), slot);
+    EXPECT_THAT(copiesOf(phone), testing::IsEmpty());
+}
+
 TEST_F(Migration, VersionTwoSumsTheBestScoresOfBothCampaigns) {
     writeRows(phone, "zero", {{"databaseVersion", "2"}});
     const Rows scores{{"totalScore", "5"}, {"normallevelHiscore25", "120"}, {"mayalevelHiscore26", "300"}};
@@ -146,7 +161,8 @@ TEST_F(Migration, TamperingFoundOnTheWayWipesEverythingAtThePressOfTheButton) {
     for (const char* table : {"zero", "one", "two", "three"}) EXPECT_THAT(readRows(phone, table), testing::IsEmpty());
     const auto copies = copiesOf(phone);
     ASSERT_EQ(copies.size(), 2);
-    EXPECT_EQ(readRows(copies.back(), "one"), (Rows{{"gameMode", "play"}, {"totalPearls", "9000"}, {"#totalPearls", "9"}}));
+    EXPECT_EQ(readRows(copies.back(), "one"),
+              (Rows{{"gameMode", "play"}, {"totalPearls", "9000"}, {"#totalPearls", "9"}}));
 }
 
 } // namespace

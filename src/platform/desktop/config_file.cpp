@@ -1,5 +1,7 @@
 #include "platform/desktop/config_file.h"
 
+#include "platform/refusal.h"
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
@@ -79,11 +81,14 @@ void readTable(const toml::table& table, const std::string& prefix, const std::m
 Config readConfig(const std::string& path) {
     Config config;
     if (path.empty()) return config;
-    if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("there is no settings file " + path);
+    constexpr std::string_view advice = "Mend it, or start the game with another --settings file or none.";
+    if (!std::filesystem::is_regular_file(path))
+        throw Refusal{"There is no settings file", path, "it is not there", std::string{advice}};
     try {
         readTable(toml::parse_file(path), "", fieldsOf(config));
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", path, error.source().begin.line, error.description()));
+        throw Refusal{"The settings file has a mistake", path,
+                      fmt::format("line {}: {}", error.source().begin.line, error.description()), std::string{advice}};
     }
     return config;
 }

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 fs::path userDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path{data}.is_absolute()) return data;
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path{home} / ".local/share";
-    throw std::runtime_error("there is no home folder to keep saves in: name a folder with --documents");
+    throw Refusal{"There is no folder to keep the saves in", "$HOME", "it is not set",
+                  "Start the game with a --documents folder."};
 }
 
 } // namespace
