@@ -36,7 +36,7 @@ TEST(DamageSweep, NoChangedByteLosesARow) {
         const RowSet held = readableRows(phone.documentPath("data.db"));
 
         const std::string shown = startAndLook(phone);
-        ++outcomes[shown.substr(0, shown.find(':'))];
+        ++outcomes[shown];
         EXPECT_THAT(held, testing::IsSubsetOf(rowsInFolder(phone))) << "byte " << offset << ": " << shown;
     }
     for (const auto& [outcome, count] : outcomes) fmt::print("{}: {}\n", outcome, count);
