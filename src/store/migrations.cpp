@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace inkaroo {
 namespace {
@@ -28,7 +29,7 @@ public:
 };
 
 bool isNumber(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return std::isdigit(letter) != 0; });
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char letter) { return std::isdigit(letter) != 0; });
 }
 
 // Such as "hat_6", or with numberOnly "6".

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 // Among them lie the damaged ones and the last good one, which are never let go.
 bool isTimedCopy(const fs::path& file, const std::string& stem) {
     const std::string name = file.filename();
-    return name.starts_with(stem + '.') && name.size() > stem.size() + 1 && std::isdigit(name[stem.size() + 1]) != 0 &&
-           file.extension() == ".db";
+    const std::size_t time = stem.size() + 1;
+    return name.starts_with(stem + '.') && name.size() > time &&
+           std::isdigit(static_cast<unsigned char>(name[time])) != 0 && file.extension() == ".db";
 }
 
 void backUp(sqlite3* source, const std::string& target) {
@@ -58,14 +60,14 @@ void SaveCopies::putBackLastGood() const {
     std::error_code error;
     fs::rename(path, damaged, error);
     if (!error && fs::exists(path + "-wal")) fs::rename(path + "-wal", damaged + "-wal", error);
-    fs::remove(path + "-shm");
+    if (!error) fs::remove(path + "-shm", error);
     if (!error) fs::copy_file(lastGood(), path, error);
     if (error) throw std::runtime_error(fmt::format("cannot put {} back: {}", lastGood(), error.message()));
 }
 
 std::string SaveCopies::beside(const std::string& part) const {
     const fs::path file{path};
-    return (file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), part, file.extension().string()));
+    return file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), part, file.extension().string());
 }
 
 // Named by the local time, which sorts them; two in one second are told apart by a number.
