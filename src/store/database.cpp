@@ -84,7 +84,7 @@ void Database::commit() {
     try {
         file->write(unwritten);
     } catch (const std::runtime_error& error) {
-        refusal = error.what();
+        lastFailure = error.what();
         // One alert is enough for as long as the disk stays full.
         if (std::exchange(refused, unwritten.size()) == 0)
             platform.system.showAlert("Your progress was not saved", error.what(), "OK");
@@ -100,7 +100,7 @@ void Database::closeDatabase() {
     refused = 0;
     commit();
     // No one is left to see an alert.
-    if (file && !unwritten.empty()) platform.system.print("Your progress was not saved: " + refusal);
+    if (file && !unwritten.empty()) platform.system.print("Your progress was not saved: " + lastFailure);
     file.reset();
 }
 

@@ -89,7 +89,7 @@ private:
     std::vector<SaveFile::Change> unwritten;
     // How many of them the file last refused, and why.
     std::size_t refused = 0;
-    std::string refusal;
+    std::string lastFailure;
     bool held = false;
 };
 

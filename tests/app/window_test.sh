@@ -62,6 +62,15 @@ kill -TERM $first
 wait $first || fail "the game did not end cleanly"
 [[ ! -e saves/data.db-wal ]] || fail "the save file was not closed"
 
+# A limit on the size of files makes the copies and saves fail, and does not end the game.
+(ulimit -f 8 && exec "$game" --documents saves --screen 320x480) 2>errors &
+limited=$!
+await find_window
+sleep 2
+kill -TERM $limited
+wait $limited || fail "a limit on the size of files ended the game"
+grep -q 'cannot copy the saves' errors || fail "the copy that could not be made was not reported"
+
 touch file
 refuses_in_window 'cannot be made' "$game" --documents file/saves
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --documents saves
