@@ -3,6 +3,7 @@
 #include "engine/colour.h"
 #include "engine/transform.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -21,11 +22,22 @@ inline bool isBackdrop(Vec2 size) {
     return std::fmod(size.x, contentSize.x) == 0 && size.y >= contentSize.y;
 }
 
+// Every picture is baked at each of these numbers of pixels a unit, and the game loads one of them.
+inline constexpr std::array bakedDensities{1, 2};
+
+// The baked file of a picture at a density: NAME.png at 1, NAME@2x.png at 2.
+inline std::string fileAtDensity(std::string_view name, int density) {
+    if (density == 1) return std::string{name};
+    const std::size_t dot = name.rfind('.');
+    return std::string{name.substr(0, dot)} + '@' + std::to_string(density) + 'x' + std::string{name.substr(dot)};
+}
+
 // What the engine knows of a picture. Its pixels are the canvas's business.
 struct Picture {
     // A file name, or the words to set in the system font when there is a font size.
     std::string name;
     double fontSize = 0;
+    // In units, whatever the density of its pixels.
     Vec2 size;
 
     Rect area() const { return {0, 0, size.x, size.y}; }

@@ -36,17 +36,20 @@ void bleedEdges(std::vector<Rgba>& pixels, int width, int height) {
     }
 }
 
-cairo_t* newContext(Vec2 size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.x)),
-                                                          static_cast<int>(std::ceil(size.y)));
+// Whole units, so that a picture at two pixels a unit is exactly twice as large as at one.
+cairo_t* newContext(Vec2 size, int density) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.x)) * density,
+                                   static_cast<int>(std::ceil(size.y)) * density);
     cairo_t* context = cairo_create(surface);
     cairo_surface_destroy(surface);
+    cairo_scale(context, density, density);
     return context;
 }
 
 } // namespace
 
-Canvas::Canvas(Vec2 size) : drawing(newContext(size), cairo_destroy) {}
+Canvas::Canvas(Vec2 size, int density) : drawing(newContext(size, density), cairo_destroy), pixelsPerUnit(density) {}
 
 void Canvas::save(const std::filesystem::path& file) const {
     if (const cairo_status_t status = cairo_status(context()))
@@ -58,7 +61,8 @@ void Canvas::save(const std::filesystem::path& file) const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
     std::transform(argb, argb + pixels.size(), pixels.begin(), unpremultiply);
     bleedEdges(pixels, width, height);
-    if (file.extension() == ".png" && isBackdrop({static_cast<double>(width), static_cast<double>(height)})) {
+    if (file.extension() == ".png" &&
+        isBackdrop(Vec2{static_cast<double>(width), static_cast<double>(height)} / pixelsPerUnit)) {
         saveRawPng(file, pixels, width, height);
         return;
     }

@@ -9,12 +9,13 @@
 
 namespace inkaroo::art {
 
-// A transparent picture and the Cairo context that draws on it.
+// A transparent picture and the Cairo context that draws on it, in units of `density` pixels each.
 class Canvas {
 public:
-    explicit Canvas(Vec2 size);
+    explicit Canvas(Vec2 size, int density = 1);
 
     cairo_t* context() const { return drawing.get(); }
+    int density() const { return pixelsPerUnit; }
     cairo_surface_t* surface() const { return cairo_get_target(drawing.get()); }
 
     // Writes a JPEG when the name ends in .jpg, else a PNG. Throws when it cannot.
@@ -22,6 +23,7 @@ public:
 
 private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> drawing;
+    int pixelsPerUnit;
 };
 
 // Where a thing stands: scaled, then turned, then moved.
