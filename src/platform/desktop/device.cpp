@@ -26,7 +26,8 @@ struct Device::Services {
     Config config = readConfig(options.settingsFile);
     Vec2 screenSize = options.screen.value_or(contentSize);
     DocumentsFolder documents{options.documents, options.platform};
-    PictureFiles pictures{assets};
+    // Chosen before any picture is loaded; a window resized later only stretches them.
+    PictureFiles pictures{assets, densityFor(screenSize)};
     std::unique_ptr<Speaker> speaker = Speaker::open(assets, output);
     MoviePlayer movies{assets, *speaker};
     Dialogs dialogs{pictures, screenSize};

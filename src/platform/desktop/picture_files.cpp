@@ -8,8 +8,9 @@ namespace inkaroo {
 namespace {
 
 constexpr std::string_view fontFile = "system_font.otf";
-// Text is set larger than it is shown, so that it stays sharp in a large window.
+// Text is set larger than it is shown, so that it stays sharp in a large window; at a higher density, larger again.
 constexpr double textOversampling = 2;
+constexpr double sharpFrom = 1.5;
 
 double readNumber(std::istream& in, int bytes) {
     double number = 0;
@@ -72,7 +73,7 @@ Surface premultiplied(const Surface& source) {
 
 } // namespace
 
-PictureFiles::PictureFiles(const AssetFolder& folder) : assets(folder) {
+PictureFiles::PictureFiles(const AssetFolder& folder, int density) : assets(folder), pixelsPerUnit(density) {
     // Done here because the lazy way is not safe on several threads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
@@ -85,7 +86,8 @@ PictureFiles::~PictureFiles() {
 
 PictureRef PictureFiles::file(std::string_view name) {
     if (const auto known = measured.find(name); known != measured.end()) return known->second;
-    auto picture = std::make_shared<Picture>(Picture{.name = std::string{name}, .size = measure(assets.path(name))});
+    const Vec2 size = measure(assets.path(fileAtDensity(name, pixelsPerUnit))) / pixelsPerUnit;
+    auto picture = std::make_shared<Picture>(Picture{.name = std::string{name}, .size = size});
     return measured.emplace(name, std::move(picture)).first->second;
 }
 
@@ -94,35 +96,45 @@ PictureRef PictureFiles::text(std::string_view words, double fontSize) {
     const std::string shown{words.empty() ? " " : words};
     int width = 0;
     int height = 0;
-    TTF_SizeUTF8(font(fontSize), shown.c_str(), &width, &height);
+    // Measured at the lowest density, so that a text takes the same room at every density.
+    TTF_SizeUTF8(font(fontSize, 1), shown.c_str(), &width, &height);
     const Vec2 size{width / textOversampling, height / textOversampling};
     return std::make_shared<Picture>(Picture{.name = shown, .fontSize = fontSize, .size = size});
 }
 
 std::vector<PictureRef> PictureFiles::all() {
     std::vector<PictureRef> pictures;
+    // The files at other densities are named NAME@2x.png and so on.
     for (const std::string& name : assets.names())
-        if (name.ends_with(".png") || name.ends_with(".jpg")) pictures.push_back(file(name));
+        if ((name.ends_with(".png") || name.ends_with(".jpg")) && name.find('@') == std::string::npos)
+            pictures.push_back(file(name));
     return pictures;
 }
 
 Surface PictureFiles::decode(const Picture& picture) {
     const bool isText = picture.fontSize > 0;
-    const std::string path = assets.path(isText ? fontFile : picture.name);
-    const Surface decoded{
-        isText ? TTF_RenderUTF8_Blended(font(picture.fontSize), picture.name.c_str(), {255, 255, 255, 255})
-               : IMG_Load(path.c_str())};
+    const std::string path = assets.path(isText ? fontFile : fileAtDensity(picture.name, pixelsPerUnit));
+    const Surface decoded{isText ? TTF_RenderUTF8_Blended(font(picture.fontSize, pixelsPerUnit), picture.name.c_str(),
+                                                          {255, 255, 255, 255})
+                                 : IMG_Load(path.c_str())};
     if (!decoded) throw damagedAsset(path, SDL_GetError());
     return premultiplied(decoded);
 }
 
-TTF_Font* PictureFiles::font(double size) {
-    auto& opened = fonts[size];
+TTF_Font* PictureFiles::font(double size, int density) {
+    // Whole multiples of the size it is measured at, so that the text keeps its shape.
+    const int pixels = static_cast<int>(size * textOversampling) * density;
+    auto& opened = fonts[pixels];
     if (opened) return opened.get();
     const std::string path = assets.path(fontFile);
-    opened.reset(TTF_OpenFont(path.c_str(), static_cast<int>(size * textOversampling)));
+    opened.reset(TTF_OpenFont(path.c_str(), pixels));
     if (!opened) throw damagedAsset(path, TTF_GetError());
     return opened.get();
+}
+
+int densityFor(Vec2 screen) {
+    const double scale = std::min(screen.x / contentSize.x, screen.y / contentSize.y);
+    return scale >= sharpFrom ? bakedDensities.back() : bakedDensities.front();
 }
 
 } // namespace inkaroo

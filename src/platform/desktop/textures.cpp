@@ -115,7 +115,8 @@ Texture Textures::create(int width, int height, SDL_TextureAccess access) const 
 std::size_t Textures::bytes() const {
     double pixels = 0;
     for (const auto& [picture, texture] : loaded) pixels += picture->size.x * picture->size.y;
-    return static_cast<std::size_t>(pixels) * bytesPerPixel;
+    const auto density = static_cast<std::size_t>(files.density());
+    return static_cast<std::size_t>(pixels) * bytesPerPixel * density * density;
 }
 
 Texture Textures::upload(const Surface& pixels) const {
