@@ -7,7 +7,7 @@ namespace inkaroo {
 // The yardstick for drawing: a frame's pictures and shapes, worked out beforehand and handed straight to SDL.
 class BareQuads final : public Canvas {
 public:
-    explicit BareQuads(Textures& loaded) : textures(loaded) {}
+    BareQuads(Textures& loaded, Vec2 pixelsPerUnit) : textures(loaded), scale(pixelsPerUnit) {}
 
     void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
     void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) override;
@@ -25,6 +25,7 @@ private:
     };
 
     Textures& textures;
+    Vec2 scale;
     std::vector<Call> calls;
     bool missing = false;
 };

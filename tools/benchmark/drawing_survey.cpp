@@ -7,6 +7,7 @@
 #include "platform/desktop/window.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <numeric>
@@ -56,7 +57,10 @@ std::string screenOf(Driver& driver) {
 
 class Survey {
 public:
-    explicit Survey(Driver& watched) : driver(watched) { window.textures().preload(); }
+    explicit Survey(Driver& watched, Vec2 screen)
+        : driver(watched), pixelsPerUnit{screen.x / contentSize.x, screen.y / contentSize.y} {
+        window.textures().preload();
+    }
 
     void watchFrame() {
         const std::string screen = screenOf(driver);
@@ -78,8 +82,8 @@ public:
         getReady(costs.frames.back());
     }
 
-    void print() {
-        fmt::print("\n{:24}{:>8}{:>12}{:>12}{:>16}\n", "Screen", "frames", "median ms", "99th ms", "x bare quads");
+    DrawingCosts costs() {
+        DrawingCosts result{.decodedInLevels = decodedInLevels};
         Ms allDrawn{};
         Ms allBare{};
         for (auto& [screen, costs] : screens) {
@@ -87,15 +91,18 @@ public:
             std::ranges::sort(frames);
             const Ms total = std::reduce(frames.begin(), frames.end());
             if (costs.bare > 0ms) allDrawn += total, allBare += costs.bare;
-            fmt::print("{:24}{:8}{:12.2f}{:12.2f}{:>16}\n", screen, frames.size(), frames[frames.size() / 2].count(),
-                       frames[frames.size() * 99 / 100].count(),
-                       costs.bare > 0ms ? fmt::format("{:.2f}", total / costs.bare) : "-");
+            result.screens.push_back(
+                {.screen = screen,
+                 .frames = frames.size(),
+                 .medianMs = frames[frames.size() / 2].count(),
+                 .ninetyNinthMs = frames[frames.size() * 99 / 100].count(),
+                 .timesBare = costs.bare > 0ms ? std::optional{total / costs.bare} : std::nullopt});
         }
-        fmt::print("{:56}{:16.2f}\n", "All but the movies", allDrawn / allBare);
+        result.allTimesBare = allDrawn / allBare;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        fmt::print("\nFiles decoded in the middle of a level: {}\nPeak memory: {} MiB\n", decodedInLevels,
-                   usage.ru_maxrss / 1024);
+        result.peakMemoryMiB = usage.ru_maxrss / 1024;
+        return result;
     }
 
 private:
@@ -110,7 +117,7 @@ private:
     }
 
     std::optional<Ms> drawBare(bool onlyIfComplete) {
-        BareQuads quads{window.textures()};
+        BareQuads quads{window.textures(), pixelsPerUnit};
         driver.device().draw(quads);
         if (onlyIfComplete && !quads.complete()) return std::nullopt;
         return draw([&](SdlCanvas&) { quads.replay(window.sdlRenderer()); });
@@ -127,6 +134,7 @@ private:
     }
 
     Driver& driver;
+    Vec2 pixelsPerUnit;
     Window& window = driver.window();
     std::map<std::string, Costs> screens;
     std::string lastScreen;
@@ -135,12 +143,47 @@ private:
     std::size_t decodedInLevels = 0;
 };
 
+constexpr int screenColumn = 24;
+constexpr int surveyColumns = 46;
+
+// For each screen, its cost in each survey, or none where that survey did not show it.
+std::map<std::string, std::vector<const ScreenCost*>> byScreen(const NamedCosts& surveys) {
+    std::map<std::string, std::vector<const ScreenCost*>> rows;
+    for (std::size_t survey = 0; survey < surveys.size(); ++survey) {
+        for (const ScreenCost& cost : surveys[survey].second.screens) {
+            auto& row = rows[cost.screen];
+            row.resize(surveys.size());
+            row[survey] = &cost;
+        }
+    }
+    return rows;
+}
+
+void printScreen(const std::string& screen, const std::vector<const ScreenCost*>& costs) {
+    fmt::print("{:{}}", screen, screenColumn);
+    for (const ScreenCost* cost : costs) {
+        if (!cost)
+            fmt::print("{:>{}}", "-", surveyColumns);
+        else
+            fmt::print("{:8}{:11.2f}{:11.2f}{:>16}", cost->frames, cost->medianMs, cost->ninetyNinthMs,
+                       cost->timesBare ? fmt::format("{:.2f}", *cost->timesBare) : "-");
+    }
+    fmt::print("\n");
+}
+
+void printFigure(const NamedCosts& surveys, std::string_view title,
+                 const std::function<std::string(const DrawingCosts&)>& figure) {
+    fmt::print("{:{}}", title, screenColumn);
+    for (const auto& [name, costs] : surveys) fmt::print("{:>{}}", figure(costs), surveyColumns);
+    fmt::print("\n");
+}
+
 } // namespace
 
-void surveyDrawing() {
+DrawingCosts surveyDrawing(Vec2 screen) {
     const TempFolder documents;
-    Driver driver{{.documents = documents.path()}, 1, SoundOutput::loopback};
-    Survey survey{driver};
+    Driver driver{{.documents = documents.path(), .screen = screen}, 1, SoundOutput::loopback};
+    Survey survey{driver, screen};
     const Subscription watching = driver.stepped.connect([&] { survey.watchFrame(); });
 
     // The play-through skips movies, so the intro is watched first.
@@ -148,7 +191,44 @@ void surveyDrawing() {
     driver.waitUntil(movieOnShow);
     driver.waitUntil(std::not_fn(movieOnShow));
     autoplay::playWholeGame(driver);
-    survey.print();
+    return survey.costs();
+}
+
+std::string toText(const DrawingCosts& costs) {
+    nlohmann::json screens = nlohmann::json::array();
+    for (const ScreenCost& cost : costs.screens)
+        screens.push_back({cost.screen, cost.frames, cost.medianMs, cost.ninetyNinthMs,
+                           cost.timesBare ? nlohmann::json(*cost.timesBare) : nlohmann::json()});
+    return nlohmann::json{{"screens", screens},
+                          {"bare", costs.allTimesBare},
+                          {"decoded", costs.decodedInLevels},
+                          {"memory", costs.peakMemoryMiB}}
+        .dump();
+}
+
+DrawingCosts drawingCostsFrom(const std::string& text) {
+    const nlohmann::json read = nlohmann::json::parse(text);
+    DrawingCosts costs{
+        .allTimesBare = read.at("bare"), .decodedInLevels = read.at("decoded"), .peakMemoryMiB = read.at("memory")};
+    for (const auto& row : read.at("screens"))
+        costs.screens.push_back({row.at(0), row.at(1), row.at(2), row.at(3),
+                                 row.at(4).is_null() ? std::nullopt : std::optional<double>{row.at(4)}});
+    return costs;
+}
+
+void printDrawingCosts(const NamedCosts& surveys) {
+    fmt::print("\n{:{}}", "", screenColumn);
+    for (const auto& [name, costs] : surveys) fmt::print("{:>{}}", name, surveyColumns);
+    fmt::print("\n{:{}}", "Screen", screenColumn);
+    for (std::size_t survey = 0; survey < surveys.size(); ++survey)
+        fmt::print("{:>8}{:>11}{:>11}{:>16}", "frames", "median ms", "99th ms", "x bare quads");
+    fmt::print("\n");
+    for (const auto& [screen, costs] : byScreen(surveys)) printScreen(screen, costs);
+    printFigure(surveys, "All but the movies",
+                [](const DrawingCosts& c) { return fmt::format("{:.2f}", c.allTimesBare); });
+    printFigure(surveys, "Files decoded in levels",
+                [](const DrawingCosts& c) { return fmt::format("{}", c.decodedInLevels); });
+    printFigure(surveys, "Peak memory, MiB", [](const DrawingCosts& c) { return fmt::format("{}", c.peakMemoryMiB); });
 }
 
 } // namespace inkaroo

@@ -8,6 +8,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -18,6 +21,17 @@ namespace {
 constexpr int secondsPlayed = 25;
 constexpr int tapsPerSecond = 2;
 constexpr Vec2 bonusCreature{320, 340};
+// A survey of drawing runs in a process of its own, which this option starts.
+constexpr std::string_view surveyOption = "--survey-at";
+
+// The screens on which the game draws its pictures at one and at two pixels a unit.
+struct Density {
+    const char* name;
+    std::string_view screen;
+    Vec2 size;
+};
+constexpr std::array densities{Density{"at 1x, 640 x 960", "640x960", {640, 960}},
+                               Density{"at 2x, 1280 x 1920", "1280x1920", {1280, 1920}}};
 
 // Taps about in a level, with nothing drawn.
 void play(benchmark::State& state, int level) {
@@ -43,22 +57,54 @@ void play(benchmark::State& state, int level) {
     state.counters["x real time"] = {secondsPlayed, benchmark::Counter::kIsIterationInvariantRate};
 }
 
-pid_t spawnGame(const std::string& documents) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("inkaroo");
-    std::array<const char*, 6> arguments{program.c_str(), "--screen", "640x960", "--documents", documents.c_str()};
-    posix_spawn_file_actions_t quietly;
-    posix_spawn_file_actions_init(&quietly);
-    posix_spawn_file_actions_addopen(&quietly, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t game = 0;
-    const int error =
-        posix_spawn(&game, program.c_str(), &quietly, nullptr, const_cast<char**>(arguments.data()), environ);
-    posix_spawn_file_actions_destroy(&quietly);
+// The game's complaints are thrown away. A survey's reach ours, and it reports down the pipe that is its output.
+pid_t spawn(const std::string& program, std::vector<std::string> arguments, std::optional<int> output = {}) {
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    if (output)
+        posix_spawn_file_actions_adddup2(&streams, *output, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
     if (error != 0) throw std::runtime_error("cannot start " + program);
-    return game;
+    return child;
+}
+
+std::filesystem::path thisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+pid_t spawnGame(const std::string& documents, std::string_view screen) {
+    return spawn(thisProgram().replace_filename("inkaroo"),
+                 {"--screen", std::string{screen}, "--documents", documents});
+}
+
+// A survey in a process of its own, so that its peak memory is its own.
+DrawingCosts surveyApart(std::string_view screen) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t survey = spawn(thisProgram(), {std::string{surveyOption}, std::string{screen}}, pipeEnds[1]);
+    close(pipeEnds[1]);
+    std::string report;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
+        report.append(buffer.data(), static_cast<std::size_t>(count));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(survey, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(fmt::format("the survey at {} failed", screen));
+    return drawingCostsFrom(report);
 }
 
 // The real program, from its start until it reports the slot screen.
-void launch(benchmark::State& state) {
+void launch(benchmark::State& state, std::string_view screen) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const TempFolder documents;
     {
@@ -69,7 +115,7 @@ void launch(benchmark::State& state) {
         documents.write("analytics.log", "");
         pid_t game = 0;
         const Ms time = timeOf([&] {
-            game = spawnGame(documents.path());
+            game = spawnGame(documents.path(), screen);
             while (documents.read("analytics.log").find("screen_game_select") == std::string::npos) {
                 if (waitpid(game, nullptr, WNOHANG) != 0) throw std::runtime_error("the game did not start");
                 std::this_thread::sleep_for(1ms);
@@ -87,16 +133,33 @@ void repeated(benchmark::internal::Benchmark* measured) {
 
 BENCHMARK_CAPTURE(play, maya26, maxLevelMaya)->Apply(repeated);
 BENCHMARK_CAPTURE(play, bonusGame, vodadaLevel)->Apply(repeated);
-BENCHMARK(launch)->Apply(repeated);
+BENCHMARK_CAPTURE(launch, at1x, densities[0].screen)->Apply(repeated);
+BENCHMARK_CAPTURE(launch, at2x, densities[1].screen)->Apply(repeated);
+
+void surveyEveryDensity() {
+    NamedCosts surveys;
+    for (const Density& density : densities) surveys.emplace_back(density.name, surveyApart(density.screen));
+    printDrawingCosts(surveys);
+}
+
+// Answers whether this process was started to survey one screen, and has.
+bool surveyedOne(int argc, char** argv) {
+    if (argc != 3 || argv[1] != surveyOption) return false;
+    const auto density = std::ranges::find(densities, std::string_view{argv[2]}, &Density::screen);
+    if (density == densities.end()) throw std::runtime_error("there is no survey at that screen");
+    fmt::print("{}", toText(surveyDrawing(density->size)));
+    return true;
+}
 
 } // namespace
 } // namespace inkaroo
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    return inkaroo::reportingErrors("inkaroo-benchmark", [] {
+    return inkaroo::reportingErrors("inkaroo-benchmark", [&] {
+        if (inkaroo::surveyedOne(argc, argv)) return;
+        benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         // A filter asks for some of the quick ones only.
-        if (benchmark::GetBenchmarkFilter().empty()) inkaroo::surveyDrawing();
+        if (benchmark::GetBenchmarkFilter().empty()) inkaroo::surveyEveryDensity();
     });
 }
