@@ -1,3 +1,5 @@
+#include "engine/canvas.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,21 @@ TEST(PictureFiles, EveryPictureWithAComposedNameIsBaked) {
     for (const auto& [stem, count] : numbered) {
         for (int number = 1; number <= count; ++number) expectBaked(stem + std::to_string(number));
     }
+}
+
+TEST(PictureFiles, EveryPictureIsBakedAtTwoPixelsAUnitAsWellAtTwiceTheSize) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(baked)) {
+        const std::string name = entry.path().filename();
+        if (name.find('@') != std::string::npos || !(name.ends_with(".png") || name.ends_with(".jpg"))) continue;
+        const Surface plain(IMG_Load(entry.path().c_str()), SDL_FreeSurface);
+        const Surface sharp(IMG_Load((baked / fileAtDensity(name, 2)).c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(plain && sharp) << name;
+        EXPECT_TRUE(sharp->w == 2 * plain->w && sharp->h == 2 * plain->h) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 200);
 }
 
 TEST(PictureFiles, BackdropsCoverTheScreenButForTheLoadingWheelsWindow) {

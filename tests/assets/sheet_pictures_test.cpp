@@ -1,3 +1,4 @@
+#include "engine/canvas.h"
 #include "sheets/inko_pose.h"
 #include "sheets/sheets.h"
 
@@ -14,10 +15,12 @@ namespace {
 // Fainter than this, a pixel cannot be seen in the game.
 constexpr int visibleAlpha = 24;
 
+// At two pixels a unit, every frame lies at twice its place in the table and is twice as large.
 class BakedSheet {
 public:
-    explicit BakedSheet(const Sheet& table)
-        : sheet(table), surface(IMG_Load((INKAROO_ASSETS "/" + table.file).c_str()), SDL_FreeSurface) {
+    explicit BakedSheet(const Sheet& table, int pixelsPerUnit = 1)
+        : sheet(table), density(pixelsPerUnit),
+          surface(IMG_Load((INKAROO_ASSETS "/" + fileAtDensity(table.file, density)).c_str()), SDL_FreeSurface) {
         if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32)
             throw std::runtime_error(table.file + " is not baked with an alpha channel");
     }
@@ -27,7 +30,7 @@ public:
     // The box about what is visible in a frame, from the frame's top left corner.
     SDL_Rect ink(int number) const {
         SDL_Rect box{};
-        const Rect& frame = sheet.frame(number);
+        const Rect frame = pixelsOf(sheet.frame(number));
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
                 const SDL_Rect dot = {x, y, 1, 1};
@@ -39,11 +42,11 @@ public:
 
     int changedPixels(int number, int other) const {
         int changed = 0;
-        const Rect& frame = sheet.frame(number);
+        const Rect frame = pixelsOf(sheet.frame(number));
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
                 const SDL_Color a = pixel(frame, x, y);
-                const SDL_Color b = pixel(sheet.frame(other), x, y);
+                const SDL_Color b = pixel(pixelsOf(sheet.frame(other)), x, y);
                 changed += std::abs(a.a - b.a) > 3 || std::abs(a.g * a.a - b.g * b.a) > 3 * 255;
             }
         }
@@ -51,12 +54,17 @@ public:
     }
 
 private:
+    Rect pixelsOf(const Rect& frame) const {
+        return {frame.x * density, frame.y * density, frame.width * density, frame.height * density};
+    }
+
     SDL_Color pixel(const Rect& frame, int x, int y) const {
         return static_cast<const SDL_Color*>(
             surface->pixels)[static_cast<int>((frame.y + y) * surface->w + frame.x + x)];
     }
 
     Sheet sheet;
+    int density;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
 };
 
@@ -72,6 +80,24 @@ TEST(SheetPictures, EveryFrameShowsSomethingAndKeepsOffItsEdges) {
             EXPECT_TRUE(ink.y > 0 && ink.y + ink.h < cell.y && (spans || (ink.x > 0 && ink.x + ink.w < cell.x)))
                 << sheet.file << " frame " << number << " covers " << ink.x << ", " << ink.y << " to " << ink.x + ink.w
                 << ", " << ink.y + ink.h;
+        }
+    }
+}
+
+TEST(SheetPictures, AtTwoPixelsAUnitEveryFrameShowsTheSameInTwiceTheRoom) {
+    // Two pixels of the sharper sheet, for the smoothing of faint edges.
+    constexpr int leeway = 4;
+    for (const Sheet& sheet : sheets::all()) {
+        const BakedSheet plain(sheet);
+        const BakedSheet sharp(sheet, 2);
+        ASSERT_EQ(sharp.size(), sheet.size * 2) << sheet.file;
+        for (int number = 1; number <= std::ssize(sheet.frames); ++number) {
+            const SDL_Rect one = plain.ink(number);
+            const SDL_Rect two = sharp.ink(number);
+            EXPECT_TRUE(std::abs(two.x - 2 * one.x) <= leeway && std::abs(two.y - 2 * one.y) <= leeway &&
+                        std::abs(two.w - 2 * one.w) <= leeway && std::abs(two.h - 2 * one.h) <= leeway)
+                << sheet.file << " frame " << number << " covers " << one.w << " by " << one.h << " and " << two.w
+                << " by " << two.h;
         }
     }
 }
