@@ -63,9 +63,12 @@ Vec2 measure(const std::string& path) {
 Surface premultiplied(const Surface& source) {
     Surface result{SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
     if (!result) throw std::runtime_error(SDL_GetError());
-    // An opaque picture is premultiplied as it is.
-    if (!SDL_ISPIXELFORMAT_ALPHA(source->format->format) && !source->format->palette && !SDL_HasColorKey(source.get()))
+    // An opaque picture is premultiplied as it is, and need not be blended with what lies beneath.
+    if (!SDL_ISPIXELFORMAT_ALPHA(source->format->format) && !source->format->palette &&
+        !SDL_HasColorKey(source.get())) {
+        SDL_SetSurfaceBlendMode(result.get(), SDL_BLENDMODE_NONE);
         return result;
+    }
     SDL_PremultiplyAlpha(result->w, result->h, SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch,
                          SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch);
     return result;

@@ -27,7 +27,8 @@ public:
     PictureRef text(std::string_view words, double fontSize) override;
     std::vector<PictureRef> all();
 
-    // Pixels in ARGB with premultiplied alpha, which filters without dark fringes. Files may be decoded on any thread.
+    // Pixels in ARGB with premultiplied alpha, which filters without dark fringes; an opaque file's do not blend.
+    // Files may be decoded on any thread.
     Surface decode(const Picture& picture);
 
 private:

@@ -15,6 +15,12 @@ constexpr Transform perSize(Vec2 size) {
     return {.xAxis = {1 / size.x, 0}, .yAxis = {0, 1 / size.y}};
 }
 
+// Blending a picture that hides what lies beneath costs a large window much of its time.
+bool blends(SDL_Texture* texture) {
+    SDL_BlendMode mode{};
+    return !texture || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE;
+}
+
 SDL_Color premultiplied(const Paint& paint, double coverage = 1) {
     const auto channel = [alpha = paint.alpha * coverage](double value) {
         return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 255.0) * alpha));
@@ -48,7 +54,7 @@ void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const
 }
 
 void SdlCanvas::drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) {
-    batchFor(nullptr);
+    batchFor(nullptr, false);
     for (const auto& corner : corners)
         batch.push_back({toPixels(corner.position), premultiplied(paint, corner.coverage), {}});
 }
@@ -87,7 +93,7 @@ void SdlCanvas::drawMovieFrame(const Pixels& frame) {
 }
 
 void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour) {
-    batchFor(texture);
+    batchFor(texture, colour.a < SDL_ALPHA_OPAQUE && !blends(texture));
     for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
         const SDL_FPoint texel{static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y)};
         batch.push_back({toPixels(quad[corner]), colour, texel});
@@ -98,14 +104,18 @@ SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
     return {static_cast<float>(point.x * pixelsPerUnit.x), static_cast<float>(point.y * pixelsPerUnit.y)};
 }
 
-void SdlCanvas::batchFor(SDL_Texture* texture) {
-    if (texture != batchTexture) flush();
+void SdlCanvas::batchFor(SDL_Texture* texture, bool blendedAnyway) {
+    if (texture != batchTexture || blendedAnyway != batchBlendedAnyway) flush();
     batchTexture = texture;
+    batchBlendedAnyway = blendedAnyway;
 }
 
 void SdlCanvas::flush() {
     if (batch.empty()) return;
+    // The renderer takes the blend mode with the batch.
+    if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, premultipliedBlend());
     SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
     batch.clear();
 }
 

@@ -27,12 +27,14 @@ public:
 private:
     void addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour);
     SDL_FPoint toPixels(Vec2 point) const;
-    void batchFor(SDL_Texture* texture);
+    void batchFor(SDL_Texture* texture, bool blendedAnyway);
     void flush();
 
     SDL_Renderer* renderer;
     Vec2 pixelsPerUnit;
     SDL_Texture* batchTexture = nullptr;
+    // For a texture that does not blend, drawn translucent.
+    bool batchBlendedAnyway = false;
     std::vector<SDL_Vertex> batch;
     // One for each masked group that is being drawn, the innermost last.
     std::vector<Texture> layers;

@@ -122,6 +122,8 @@ std::size_t Textures::bytes() const {
 Texture Textures::upload(const Surface& pixels) const {
     Texture texture = create(pixels->w, pixels->h, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    if (SDL_BlendMode mode{}; SDL_GetSurfaceBlendMode(pixels.get(), &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+        SDL_SetTextureBlendMode(texture.get(), mode);
     return texture;
 }
 

@@ -12,7 +12,7 @@ namespace inkaroo {
 using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
 
 // The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go when nothing shows
-// them any more; everything else stays.
+// them any more; everything else stays. An opaque picture's texture does not blend, unless it is drawn translucent.
 class Textures {
 public:
     Textures(SDL_Renderer* target, PictureFiles& source) : renderer(target), files(source) {}
