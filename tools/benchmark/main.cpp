@@ -60,9 +60,8 @@ void play(benchmark::State& state, int level) {
 // The game's complaints are thrown away. A survey's reach ours, and it reports down the pipe that is its output.
 pid_t spawn(const std::string& program, std::vector<std::string> arguments, std::optional<int> output = {}) {
     arguments.insert(arguments.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv(arguments.size() + 1);
+    std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     if (output)
