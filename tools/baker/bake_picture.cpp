@@ -7,7 +7,7 @@
 int main(int argc, char** argv) try {
     if (argc != 3)
         throw std::runtime_error(
-            "usage: inkaroo-bake-picture DRAWING.svg PICTURE.png|PICTURE.jpg (and PICTURE@2x beside it)");
+            "usage: inkaroo-bake-picture DRAWING.svg PICTURE.png|PICTURE.jpg, which writes PICTURE@2x beside it");
     const inkaroo::art::Drawing drawing(argv[1]);
     for (const int density : inkaroo::bakedDensities) {
         const inkaroo::art::Canvas canvas(drawing.size(), density);
