@@ -130,13 +130,16 @@ void runOnDesktop(Options options, const Launcher& launch) {
     // A file-size limit is then one more save that fails, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     const Display display{Display::Kind::desktop};
-    options.screen = options.screen.value_or(defaultScreen());
+    if (!options.screen) {
+        options.roomForWindow = Display::largestScreen(contentSize);
+        options.screen = defaultScreen();
+    }
     for (;;) {
         try {
             return runGame(display, options, launch);
         } catch (const Refusal& refusal) {
             // Standard error has it too, once the player has read it.
-            if (!askToMend(display, *options.screen, windowFor(*options.screen), refusal)) throw;
+            if (!askToMend(display, options, windowFor(*options.screen), refusal)) throw;
             refusal.mend->action();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas.h"
 #include "engine/geometry.h"
 #include "platform/system.h"
 
@@ -18,7 +19,14 @@ struct Options {
     std::string documents;
     std::string settingsFile;
     std::optional<Vec2> screen;
+    // The largest the window can be, where no screen is given: it decides the pictures' density.
+    std::optional<Vec2> roomForWindow;
 };
+
+// The size by which the pictures' density is chosen.
+inline Vec2 densityRoom(const Options& options) {
+    return options.roomForWindow.value_or(options.screen.value_or(contentSize));
+}
 
 struct CommandLine {
     std::string program;

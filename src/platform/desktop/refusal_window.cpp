@@ -31,9 +31,10 @@ void handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answ
     }
 }
 
-Answer waitForAnswer(const Display& display, Vec2 screen, Vec2 windowSize, const Refusal& refusal) {
+Answer waitForAnswer(const Display& display, const Options& options, Vec2 windowSize, const Refusal& refusal) {
     const AssetFolder assets = AssetFolder::find();
-    PictureFiles pictures{assets};
+    PictureFiles pictures{assets, densityFor(densityRoom(options))};
+    const Vec2 screen = *options.screen;
     Window window{display, screen, windowSize, pictures};
     Dialogs dialogs{pictures, screen};
 
@@ -56,9 +57,9 @@ Answer waitForAnswer(const Display& display, Vec2 screen, Vec2 windowSize, const
 
 } // namespace
 
-bool askToMend(const Display& display, Vec2 screen, Vec2 windowSize, const Refusal& refusal) {
+bool askToMend(const Display& display, const Options& options, Vec2 windowSize, const Refusal& refusal) {
     try {
-        return waitForAnswer(display, screen, windowSize, refusal) == Answer::mend;
+        return waitForAnswer(display, options, windowSize, refusal) == Answer::mend;
     } catch (const std::runtime_error&) {
         // Without its pictures there is no window, and standard error is all there is.
         return false;

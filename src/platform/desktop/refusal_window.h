@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/options.h"
 #include "platform/desktop/window.h"
 #include "platform/refusal.h"
 
@@ -7,6 +8,6 @@ namespace inkaroo {
 
 // Shows why the game cannot go on in a window of its own, until the player quits or takes the mend that it offers.
 // Answers whether the player took it.
-bool askToMend(const Display& display, Vec2 screen, Vec2 windowSize, const Refusal& refusal);
+bool askToMend(const Display& display, const Options& options, Vec2 windowSize, const Refusal& refusal);
 
 } // namespace inkaroo

@@ -58,6 +58,12 @@ Vec2 Display::largestWindow(Vec2 shape) {
     return fit(shape, {static_cast<double>(usable.w), usable.h - windowFrameHeight});
 }
 
+Vec2 Display::largestScreen(Vec2 shape) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return shape;
+    return fit(shape, {static_cast<double>(bounds.w), static_cast<double>(bounds.h)});
+}
+
 Window::Window(const Display& /*display*/, Vec2 screenSize, Vec2 windowSize, PictureFiles& files)
     : shape(screenSize), window(openWindow(windowSize)), renderer(openRenderer(window.get())),
       canvas(renderer.get(), files) {}

@@ -21,6 +21,8 @@ public:
 
     // The largest window of that shape which fits on it.
     static Vec2 largestWindow(Vec2 shape);
+    // The largest of that shape which the whole display holds, as a maximised window does.
+    static Vec2 largestScreen(Vec2 shape);
 };
 
 // Shows the device's screen as large as fits, with black bars around it.
