@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace inkaroo {
@@ -9,6 +10,16 @@ namespace {
 constexpr SDL_Color untinted{255, 255, 255, 255};
 constexpr Quad wholeTexture = Transform{}.apply(Rect{0, 0, 1, 1});
 constexpr Quad wholeContent = Transform{}.apply(contentArea);
+// Far less than filtering can show in eight bits.
+constexpr double pixelTolerance = 1e-3;
+
+bool whole(double pixels) {
+    return std::abs(pixels - std::round(pixels)) < pixelTolerance;
+}
+
+bool same(double a, double b) {
+    return std::abs(a - b) < pixelTolerance;
+}
 
 // The map from a picture's own units to texture coordinates.
 constexpr Transform perSize(Vec2 size) {
@@ -31,7 +42,8 @@ SDL_Color premultiplied(const Paint& paint, double coverage = 1) {
 
 } // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* target, PictureFiles& files) : textures(target, files), renderer(target) {
+SdlCanvas::SdlCanvas(SDL_Renderer* target, PictureFiles& files)
+    : textures(target, files), renderer(target), texelsPerUnit(files.density()) {
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend());
 }
 
@@ -50,11 +62,14 @@ void SdlCanvas::endFrame() {
 
 void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) {
     if (!boundingBox(quad).overlaps(contentArea)) return;
-    addQuad(textures.get(picture), quad, perSize(picture->size).apply(source), premultiplied(paint));
+    const SDL_Color colour = premultiplied(paint);
+    // It would leave every pixel as it is.
+    if (colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0) return;
+    addQuad(textures.get(picture), quad, perSize(picture->size).apply(source), colour, texelForPixel(quad, source));
 }
 
 void SdlCanvas::drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) {
-    batchFor(nullptr, false);
+    batchFor(nullptr, false, false);
     for (const auto& corner : corners)
         batch.push_back({toPixels(corner.position), premultiplied(paint, corner.coverage), {}});
 }
@@ -92,8 +107,9 @@ void SdlCanvas::drawMovieFrame(const Pixels& frame) {
     movieShown = true;
 }
 
-void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour) {
-    batchFor(texture, colour.a < SDL_ALPHA_OPAQUE && !blends(texture));
+void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour,
+                        bool texelForPixel) {
+    batchFor(texture, colour.a < SDL_ALPHA_OPAQUE && !blends(texture), texelForPixel);
     for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
         const SDL_FPoint texel{static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y)};
         batch.push_back({toPixels(quad[corner]), colour, texel});
@@ -104,19 +120,44 @@ SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
     return {static_cast<float>(point.x * pixelsPerUnit.x), static_cast<float>(point.y * pixelsPerUnit.y)};
 }
 
-void SdlCanvas::batchFor(SDL_Texture* texture, bool blendedAnyway) {
-    if (texture != batchTexture || blendedAnyway != batchBlendedAnyway) flush();
+// Upright and unscaled, on whole pixels and texels: then each pixel's centre falls on a texel's.
+bool SdlCanvas::texelForPixel(const Quad& quad, const Rect& source) const {
+    const SDL_FPoint topLeft = toPixels(quad[0]);
+    const SDL_FPoint bottomRight = toPixels(quad[2]);
+    const bool upright =
+        quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
+    return upright && whole(topLeft.x) && whole(topLeft.y) && whole(source.x * texelsPerUnit) &&
+           whole(source.y * texelsPerUnit) && same(bottomRight.x - topLeft.x, source.width * texelsPerUnit) &&
+           same(bottomRight.y - topLeft.y, source.height * texelsPerUnit);
+}
+
+void SdlCanvas::batchFor(SDL_Texture* texture, bool blendedAnyway, bool texelForPixel) {
+    if (texture != batchTexture || blendedAnyway != batchBlendedAnyway || texelForPixel != batchTexelForPixel) flush();
     batchTexture = texture;
     batchBlendedAnyway = blendedAnyway;
+    batchTexelForPixel = texelForPixel;
 }
 
 void SdlCanvas::flush() {
     if (batch.empty()) return;
     // The renderer takes the blend mode with the batch.
     if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, premultipliedBlend());
-    SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    drawBatch();
     if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
     batch.clear();
+}
+
+void SdlCanvas::drawBatch() {
+    const auto draw = [this] {
+        SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    };
+    if (!batchTexture || !batchTexelForPixel) return draw();
+    // The renderer sets the scale mode at once, so what it has queued must be drawn before and after.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(batchTexture, SDL_ScaleModeNearest);
+    draw();
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(batchTexture, SDL_ScaleModeLinear);
 }
 
 } // namespace inkaroo

@@ -25,16 +25,22 @@ public:
     Textures textures;
 
 private:
-    void addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour);
+    void addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour,
+                 bool texelForPixel = false);
     SDL_FPoint toPixels(Vec2 point) const;
-    void batchFor(SDL_Texture* texture, bool blendedAnyway);
+    bool texelForPixel(const Quad& quad, const Rect& source) const;
+    void batchFor(SDL_Texture* texture, bool blendedAnyway, bool texelForPixel);
     void flush();
+    void drawBatch();
 
     SDL_Renderer* renderer;
     Vec2 pixelsPerUnit;
+    double texelsPerUnit;
     SDL_Texture* batchTexture = nullptr;
     // For a texture that does not blend, drawn translucent.
     bool batchBlendedAnyway = false;
+    // Each pixel shows one texel whole, so filtering would only cost time.
+    bool batchTexelForPixel = false;
     std::vector<SDL_Vertex> batch;
     // One for each masked group that is being drawn, the innermost last.
     std::vector<Texture> layers;
