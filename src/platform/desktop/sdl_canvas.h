@@ -5,7 +5,7 @@
 
 namespace inkaroo {
 
-// Draws with SDL's renderer, in one batch for as long as the texture stays the same.
+// Draws with SDL's renderer, in one batch for as long as the texture and the way it is drawn stay the same.
 class SdlCanvas final : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* target, PictureFiles& files);
