@@ -113,13 +113,14 @@ std::string Database::integrityValue(const std::string& key, const std::string& 
     return hmacSha1(integrityKey(key) + platform.config.saveSalt, value);
 }
 
-// Every integrity row matches its value.
+// Every integrity row matches its value. The game never leaves one without its value, so such a row is damage too: a
+// changed byte in either key leaves one.
 bool Database::integrityHolds() const {
     for (const auto& table : tables)
         for (const auto& [key, value] : table)
             if (key.starts_with('#')) {
                 const auto protectedRow = table.find(key.substr(1));
-                if (protectedRow != table.end() && integrityValue(protectedRow->first, protectedRow->second) != value)
+                if (protectedRow == table.end() || integrityValue(protectedRow->first, protectedRow->second) != value)
                     return false;
             }
     return true;

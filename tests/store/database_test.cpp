@@ -190,10 +190,15 @@ TEST_F(SaveStore, KeepsALastGoodCopyOnlyOfAFileThatPassesItsChecks) {
     database.reset();
     const std::string good = bytes(lastGood);
     EXPECT_THAT(good, testing::Not(IsEmpty()));
-    openSave(phone).exec("UPDATE one SET value = '41' WHERE key = 'totalPearls'");
-    open();
-    database.reset();
-    EXPECT_EQ(bytes(lastGood), good);
+    // A changed value, and an integrity row whose key no longer names it.
+    for (const std::string_view harm : {"UPDATE one SET value = '41' WHERE key = 'totalPearls'",
+                                        "UPDATE one SET key = '#totalPearlz' WHERE key = '#totalPearls'"}) {
+        std::ofstream{path, std::ios::binary} << good;
+        openSave(phone).exec(std::string{harm});
+        open();
+        database.reset();
+        EXPECT_TRUE(bytes(lastGood) == good) << harm;
+    }
 }
 
 TEST_F(SaveStore, KeepsTheNewestFewCopiesBeforeARewrite) {
