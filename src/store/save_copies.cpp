@@ -29,10 +29,12 @@ void backUp(sqlite3* source, const std::string& target) {
     sqlite3* copy = nullptr;
     int result = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
-        if (!backup) result = sqlite3_errcode(copy);
-        if (backup) sqlite3_backup_step(backup, -1);
-        if (backup) result = sqlite3_backup_finish(backup);
+        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
+            sqlite3_backup_step(backup, -1);
+            result = sqlite3_backup_finish(backup);
+        } else {
+            result = sqlite3_errcode(copy);
+        }
     }
     const std::string reason = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(result);
     sqlite3_close(copy);
