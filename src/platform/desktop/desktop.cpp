@@ -25,12 +25,6 @@ Vec2 windowFor(Vec2 screen) {
     return largest.y < screen.y ? largest : screen;
 }
 
-std::optional<Key> keyOf(SDL_Keycode code) {
-    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::back;
-    if (code == SDLK_F1 || code == SDLK_MENU || code == SDLK_APPLICATION) return Key::menu;
-    return std::nullopt;
-}
-
 // The mouse can be dragged off the screen, which a finger cannot.
 Vec2 keptOnScreen(Vec2 point) {
     return {std::clamp(point.x, 0.0, contentSize.x), std::clamp(point.y, 0.0, contentSize.y)};

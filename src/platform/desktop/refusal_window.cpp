@@ -19,7 +19,7 @@ void handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answ
     switch (event.type) {
     case SDL_QUIT: answer = Answer::quit; break;
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) dialogs.back();
+        if (keyOf(event.key.keysym.sym) == Key::back) dialogs.back();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

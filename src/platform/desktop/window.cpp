@@ -58,6 +58,12 @@ Vec2 Display::largestWindow(Vec2 shape) {
     return fit(shape, {static_cast<double>(usable.w), usable.h - windowFrameHeight});
 }
 
+std::optional<Key> keyOf(SDL_Keycode code) {
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::back;
+    if (code == SDLK_F1 || code == SDLK_MENU || code == SDLK_APPLICATION) return Key::menu;
+    return std::nullopt;
+}
+
 Vec2 Display::largestScreen(Vec2 shape) {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(0, &bounds) != 0) return shape;

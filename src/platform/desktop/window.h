@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/application.h"
 #include "platform/desktop/sdl_canvas.h"
 
+#include <SDL_keycode.h>
 #include <SDL_video.h>
 
 #include <functional>
+#include <optional>
 
 namespace inkaroo {
 
@@ -24,6 +27,9 @@ public:
     // The largest of that shape which the whole display holds, as a maximised window does.
     static Vec2 largestScreen(Vec2 shape);
 };
+
+// The device's key that a key of the keyboard stands for, if any.
+std::optional<Key> keyOf(SDL_Keycode code);
 
 // Shows the device's screen as large as fits, with black bars around it.
 class Window {
