@@ -42,6 +42,17 @@ void Loader::updateLoader() {
     wheel->rotation += wheelStep;
 }
 
+void Loader::hideGraphics() {
+    overlay->visible = false;
+    readied.clear();
+}
+
+void Loader::getReady(std::string_view file) {
+    // Clear, it is got ready by every frame that draws the overlay, and never drawn.
+    readied.push_back(overlay->make<Image>(file));
+    readied.back()->alpha = 0;
+}
+
 void Loader::setUpdating(bool on) {
     background->visible = !on;
     updating->visible = on;

@@ -29,7 +29,9 @@ public:
     void setUpdating(bool on);
 
     void showGraphics() { overlay->visible = true; }
-    void hideGraphics() { overlay->visible = false; }
+    void hideGraphics();
+    // Gets the picture ready beneath the overlay, for the screen that shows when it goes.
+    void getReady(std::string_view file);
     bool getLoading() const { return overlay->visible; }
 
 private:
@@ -41,6 +43,7 @@ private:
     Ref<Image> wheel;
     Ref<Image> background;
     Ref<Image> updating;
+    std::vector<Owned<Image>> readied;
     std::vector<Callback> stages;
     std::size_t stagesDone = 0;
     Subscription running;

@@ -30,6 +30,12 @@ std::optional<LevelData> getData(Campaign campaign, int level, const DrawUnit& d
     return data;
 }
 
+std::optional<std::string_view> getBackground(Campaign campaign, int level) {
+    const LevelRow* row = findRow(campaign, level);
+    if (!row) return std::nullopt;
+    return row->scenery.background;
+}
+
 std::optional<HintEntry> getHint(Campaign campaign, int level) {
     const LevelRow* row = findRow(campaign, level);
     if (!row || !row->hint) return std::nullopt;

@@ -60,6 +60,9 @@ using DrawUnit = std::function<double()>;
 // Levels count from 1; there is nothing beyond the campaign's end. Robot fish and some guns are placed by `draw`.
 std::optional<LevelData> getData(Campaign campaign, int level, const DrawUnit& draw);
 
+// What `getData` would give as its background, without drawing anything.
+std::optional<std::string_view> getBackground(Campaign campaign, int level);
+
 // Nothing for a level that sells no hint.
 std::optional<HintEntry> getHint(Campaign campaign, int level);
 

@@ -39,6 +39,11 @@ LevelData LevelBuilder::addLevel(int level) {
     return table;
 }
 
+std::string_view LevelBuilder::backgroundOf(int level) const {
+    if (level == testLevelID) return testLevelData.value().background;
+    return getBackground(database.campaign(), level).value();
+}
+
 LevelData LevelBuilder::loadTable(int level) {
     if (level == testLevelID) return testLevelData.value();
     return getData(database.campaign(), level, [this] { return rules.fraction(); }).value();

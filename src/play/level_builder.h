@@ -30,6 +30,8 @@ public:
 
     // A level of the slot's campaign, or the editor's test level.
     LevelData addLevel(int level);
+    // The backdrop that `addLevel` will put up.
+    std::string_view backgroundOf(int level) const;
     // Leaves the hero, the HUD and the energy bars alone.
     void destroyItems();
 

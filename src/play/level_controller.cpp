@@ -70,7 +70,10 @@ void LevelController::startLevel(int level, bool isRestart) {
     analytics_utils.logEvent(fmt::format("{} level_{}started", toText(database.campaign()), level));
 
     // The overlay gets a frame to show in before the build holds one up.
-    if (!isRestart) links.loader.showGraphics();
+    if (!isRestart) {
+        links.loader.showGraphics();
+        links.loader.getReady(links.level_data.backgroundOf(level));
+    }
     attempt.after(toMs(2), [this, isRestart] { buildLevel(isRestart); }).detach();
     attempt.after(toMs(3), [this] { openLevel(); }).detach();
 }

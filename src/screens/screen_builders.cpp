@@ -86,8 +86,10 @@ void ScreenSwitcher::finishSlotEntry() {
 void ScreenSwitcher::showMap() {
     beginSwitch(ScreenMode::showSelectScreen);
     links.loader.showGraphics();
-
     const MapType type = database.levelType();
+    // The map's backdrop is large: it takes the frames of the build to decode and upload.
+    links.loader.getReady(mapBackdropFile(type));
+
     sound_engine.playMusic(mapMusic(database));
     if (type == MapType::shopMain) links.inko.setVisibleFalse();
     if (isShopRoom(type)) {

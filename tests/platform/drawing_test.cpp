@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <SDL_image.h>
+
 #include <filesystem>
+#include <thread>
 
 namespace inkaroo {
 namespace {
@@ -28,6 +31,15 @@ protected:
         Pixels pixels{100, 100};
         for (int i = 0; i < 100 * 100; ++i) pixels.argb.push_back(i % 100 < 50 ? left : right);
         EXPECT_TRUE(savePng(pixels, folder.path(name)));
+        return name;
+    }
+
+    // Writes a picture with an alpha channel, from premultiplied pixels.
+    std::string translucent(const std::string& name, const Pixels& pixels) const {
+        const Surface surface{
+            SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888)};
+        std::ranges::copy(pixels.argb, static_cast<std::uint32_t*>(surface->pixels));
+        EXPECT_EQ(IMG_SavePNG(surface.get(), folder.path(name).c_str()), 0);
         return name;
     }
 
@@ -164,6 +176,88 @@ TEST_F(Drawing, WhatACoverHidesIsOnlyGotReadyAndShowsWithoutAStallWhenItGoes) {
     draw();
     EXPECT_THAT(at(300, 300), IsColour(red));
     EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
+}
+
+// Opaque, red above the row `split` and blue from it down.
+Pixels redOverBlue(int width, int height, int split) {
+    Pixels pixels{width, height};
+    for (int i = 0; i < width * height; ++i) pixels.argb.push_back((i / width < split ? red : blue) | 0xff000000U);
+    return pixels;
+}
+
+TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWhole) {
+    // Too large to be made and filled in one frame.
+    const auto backdrop = stage->add<Image>(translucent("large.png", redOverBlue(4000, 2000, 1500)), Vec2{320, 160});
+    backdrop->setScale(0.16);
+    const auto cover = stage->add<Image>(picture("cover.png", green, green), Vec2{320, 480});
+    cover->setScale(6.4, 9.6);
+    engine.setCover(cover);
+    int coveredFrames = 0;
+    do {
+        draw();
+        ++coveredFrames;
+        std::this_thread::sleep_for(toMs(1));
+    } while (window.textures().preparingFiles() > 0 && coveredFrames < 60);
+    EXPECT_GE(coveredFrames, 3) << "decoded, made, then filled twice";
+    EXPECT_EQ(window.textures().preparingFiles(), 0);
+
+    cover->visible = false;
+    draw();
+    EXPECT_THAT((std::array{at(10, 10), at(630, 150), at(10, 250), at(630, 310)}),
+                testing::ElementsAre(IsColour(red), IsColour(red), IsColour(blue), IsColour(blue)));
+    EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
+}
+
+// Clear but for a few small rectangles, one of them on the right edge.
+Pixels mostlyClear() {
+    constexpr std::ptrdiff_t side = 400;
+    Pixels pixels{side, side};
+    pixels.argb.resize(side * side);
+    for (const auto& [x, y, width, height, colour] :
+         {std::tuple{30, 40, 12, 12, red}, {300, 320, 20, 9, green}, {200, 200, 1, 1, white}, {399, 0, 1, 30, blue}})
+        for (int row = y; row < y + height; ++row)
+            std::fill_n(pixels.argb.begin() + (row * side) + x, width, colour | 0xff000000U);
+    return pixels;
+}
+
+int differingPixels(const Pixels& a, const Pixels& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.argb.size(); ++i)
+        differing += !testing::Value(a.argb[i] & white, IsColour(b.argb[i] & white));
+    return differing;
+}
+
+// Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel.
+TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
+    struct Case {
+        double xScale;
+        double yScale;
+        double rotation;
+    };
+    constexpr std::array cases{Case{1.37, 1.21, 0}, Case{-1.2, 0.9, 0}, Case{1.9, 1.9, 23}, Case{0.7, 0.8, -8},
+                               Case{3.1, 2.6, 90}};
+    Pixels faint = mostlyClear();
+    std::ranges::replace(faint.argb, 0U, 0x01000000U);
+
+    stage->add<Box>(contentSize * 2, Colour{128, 128, 128});
+    const auto shown = stage->add<Image>(translucent("sparse.png", mostlyClear()));
+    const auto whole = stage->add<Image>(translucent("faint.png", faint));
+    for (const auto& [xScale, yScale, rotation] : cases) {
+        for (const auto& image : {shown, whole}) {
+            image->setPosition({321.3, 477.6});
+            image->setScale(xScale, yScale);
+            image->rotation = rotation;
+        }
+        whole->visible = false;
+        draw();
+        const Pixels clipped = frame;
+        std::swap(whole->visible, shown->visible);
+        draw();
+        shown->visible = true;
+        EXPECT_EQ(differingPixels(clipped, frame), 0) << xScale << " " << yScale << " " << rotation;
+    }
+    EXPECT_NE(window.textures().shownCells(files.file("sparse.png")), nullptr);
+    EXPECT_EQ(window.textures().shownCells(files.file("faint.png")), nullptr);
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {

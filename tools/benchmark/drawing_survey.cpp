@@ -112,6 +112,7 @@ private:
         if (drawing == Ms{}) {
             Readying readying{window.textures()};
             driver.device().draw(readying);
+            window.textures().endFrame();
         }
         if (window.textures().preparingFiles() > 0) std::this_thread::sleep_for(toMs(1) - drawing);
     }

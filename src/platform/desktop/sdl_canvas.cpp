@@ -21,6 +21,10 @@ bool same(double a, double b) {
     return std::abs(a - b) < pixelTolerance;
 }
 
+bool upright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
+}
+
 // The map from a picture's own units to texture coordinates.
 constexpr Transform perSize(Vec2 size) {
     return {.xAxis = {1 / size.x, 0}, .yAxis = {0, 1 / size.y}};
@@ -56,7 +60,7 @@ void SdlCanvas::beginFrame(const SDL_Rect& area) {
 
 void SdlCanvas::endFrame() {
     flush();
-    textures.dropUnused();
+    textures.endFrame();
     if (!std::exchange(movieShown, false)) movie.reset();
 }
 
@@ -65,7 +69,31 @@ void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const
     const SDL_Color colour = premultiplied(paint);
     // It would leave every pixel as it is.
     if (colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0) return;
-    addQuad(textures.get(picture), quad, perSize(picture->size).apply(source), colour, texelForPixel(quad, source));
+    SDL_Texture* texture = textures.get(picture);
+    const Quad texels = perSize(picture->size).apply(source);
+    const bool exact = texelForPixel(quad, source);
+    const std::vector<SDL_Rect> clips = shownPixels(textures.shownCells(picture), source, quad);
+    if (clips.empty()) return addQuad(texture, quad, texels, colour, exact);
+    // The same quad each time, so that every pixel it draws is drawn as it would be whole.
+    flush();
+    for (const SDL_Rect& clip : clips) {
+        SDL_RenderSetClipRect(renderer, &clip);
+        addQuad(texture, quad, texels, colour, exact);
+        flush();
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+std::vector<SDL_Rect> SdlCanvas::shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const {
+    // A masked group's layer is drawn on its own.
+    if (!cells || !layers.empty()) return {};
+    Quad pixels{};
+    std::ranges::transform(quad, pixels.begin(), [this](Vec2 corner) {
+        return Vec2{corner.x * pixelsPerUnit.x, corner.y * pixelsPerUnit.y};
+    });
+    const Rect texels{source.x * texelsPerUnit, source.y * texelsPerUnit, source.width * texelsPerUnit,
+                      source.height * texelsPerUnit};
+    return clipsWhereShown(*cells, texels, pixels, {contentSize.x * pixelsPerUnit.x, contentSize.y * pixelsPerUnit.y});
 }
 
 void SdlCanvas::drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) {
@@ -124,9 +152,7 @@ SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
 bool SdlCanvas::texelForPixel(const Quad& quad, const Rect& source) const {
     const SDL_FPoint topLeft = toPixels(quad[0]);
     const SDL_FPoint bottomRight = toPixels(quad[2]);
-    const bool upright =
-        quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
-    return upright && whole(topLeft.x) && whole(topLeft.y) && whole(source.x * texelsPerUnit) &&
+    return upright(quad) && whole(topLeft.x) && whole(topLeft.y) && whole(source.x * texelsPerUnit) &&
            whole(source.y * texelsPerUnit) && same(bottomRight.x - topLeft.x, source.width * texelsPerUnit) &&
            same(bottomRight.y - topLeft.y, source.height * texelsPerUnit);
 }

@@ -29,6 +29,8 @@ private:
                  bool texelForPixel = false);
     SDL_FPoint toPixels(Vec2 point) const;
     bool texelForPixel(const Quad& quad, const Rect& source) const;
+    // Where a large picture shows, in the window's pixels; none to draw it whole.
+    std::vector<SDL_Rect> shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const;
     void batchFor(SDL_Texture* texture, bool blendedAnyway, bool texelForPixel);
     void flush();
     void drawBatch();

@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <deque>
 #include <future>
+#include <limits>
 
 namespace inkaroo {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 constexpr std::size_t decodingThreads = 6;
 constexpr std::size_t bytesPerPixel = 4;
 constexpr int smallestMappedBlock = 128 * 1024;
+
+bool blends(SDL_Surface& pixels) {
+    SDL_BlendMode mode{};
+    return SDL_GetSurfaceBlendMode(&pixels, &mode) != 0 || mode != SDL_BLENDMODE_NONE;
+}
 
 bool isText(const Picture& picture) {
     return picture.fontSize > 0;
@@ -30,35 +37,45 @@ void Textures::preload() {
     // Left to itself the allocator keeps the memory of every picture that was decoded and freed, once for each thread.
     mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
 
-    std::deque<std::pair<PictureRef, std::future<Surface>>> decoding;
+    std::deque<std::pair<PictureRef, std::future<Decoded>>> decoding;
     const auto uploadOldest = [&] {
-        loaded.try_emplace(decoding.front().first, upload(decoding.front().second.get()));
+        Decoded file = decoding.front().second.get();
+        loaded.try_emplace(decoding.front().first, Loaded{upload(file.pixels), std::move(file.shown)});
         decoding.pop_front();
         ++decoded;
     };
     for (const PictureRef& picture : files.all()) {
         if (isBackdrop(picture->size)) continue;
-        decoding.emplace_back(picture,
-                              std::async(std::launch::async, [this, picture] { return files.decode(*picture); }));
+        decoding.emplace_back(picture, std::async(std::launch::async, [this, picture] { return decode(*picture); }));
         if (decoding.size() >= decodingThreads) uploadOldest();
     }
     while (!decoding.empty()) uploadOldest();
 }
 
 SDL_Texture* Textures::get(const PictureRef& picture) {
-    if (const auto found = loaded.find(picture); found != loaded.end()) return found->second.get();
+    if (const auto found = loaded.find(picture); found != loaded.end()) return found->second.texture.get();
     if (const auto pending = preparing.find(picture); pending != preparing.end()) {
-        const Surface pixels = pending->second.get();
+        Arrival arrival = std::move(pending->second);
         preparing.erase(pending);
-        return adopt(picture, pixels);
+        if (!arrival.file.pixels) arrival.file = arrival.decoding.get();
+        double unlimited = std::numeric_limits<double>::infinity();
+        bringCloser(arrival, unlimited);
+        return adopt(picture, {std::move(arrival.texture), std::move(arrival.file.shown)});
     }
-    if (!isText(*picture)) ++decoded;
-    return adopt(picture, files.decode(*picture));
+    if (isText(*picture)) return adopt(picture, {upload(files.decode(*picture))});
+    ++decoded;
+    Decoded file = decode(*picture);
+    return adopt(picture, {upload(file.pixels), std::move(file.shown)});
 }
 
 SDL_Texture* Textures::find(const PictureRef& picture) const {
     const auto found = loaded.find(picture);
-    return found == loaded.end() ? nullptr : found->second.get();
+    return found == loaded.end() ? nullptr : found->second.texture.get();
+}
+
+const ShownCells* Textures::shownCells(const PictureRef& picture) const {
+    const auto found = loaded.find(picture);
+    return found == loaded.end() || !found->second.shown ? nullptr : &*found->second.shown;
 }
 
 void Textures::prepare(const PictureRef& picture) {
@@ -69,16 +86,45 @@ void Textures::prepare(const PictureRef& picture) {
         return;
     }
     const auto [pending, added] = preparing.try_emplace(picture);
+    Arrival& arrival = pending->second;
     // The list of measured pictures keeps the picture alive, and the task should not.
-    if (added)
-        pending->second = std::async(std::launch::async, [this, &file = *picture] { return files.decode(file); });
-    else if (pending->second.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-        get(picture);
+    if (added) {
+        arrival.decoding = std::async(std::launch::async, [this, &file = *picture] { return decode(file); });
+        return;
+    }
+    if (!arrival.file.pixels) {
+        if (arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+        arrival.file = arrival.decoding.get();
+    }
+    if (!bringCloser(arrival, uploadRoom)) return;
+    adopt(picture, {std::move(arrival.texture), std::move(arrival.file.shown)});
+    preparing.erase(pending);
 }
 
-SDL_Texture* Textures::adopt(const PictureRef& picture, const Surface& pixels) {
+// Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.
+bool Textures::bringCloser(Arrival& arrival, double& room) const {
+    const SDL_Surface& pixels = *arrival.file.pixels;
+    if (!arrival.texture) {
+        if (room <= 0) return false;
+        arrival.texture = textureFor(arrival.file.pixels);
+        room -= pixels.w * pixels.h;
+    }
+    while (arrival.rowsFilled < pixels.h && room > 0) {
+        const int rows = std::clamp(static_cast<int>(room / pixels.w), 1, pixels.h - arrival.rowsFilled);
+        const SDL_Rect band{0, arrival.rowsFilled, pixels.w, rows};
+        SDL_UpdateTexture(arrival.texture.get(), &band,
+                          static_cast<const std::byte*>(pixels.pixels) +
+                              static_cast<std::ptrdiff_t>(arrival.rowsFilled) * pixels.pitch,
+                          pixels.pitch);
+        arrival.rowsFilled += rows;
+        room -= rows * pixels.w;
+    }
+    return arrival.rowsFilled == pixels.h;
+}
+
+SDL_Texture* Textures::adopt(const PictureRef& picture, Loaded texture) {
     if (isText(*picture) || isBackdrop(picture->size)) passing.push_back(picture);
-    return loaded.emplace(picture, upload(pixels)).first->second.get();
+    return loaded.emplace(picture, std::move(texture)).first->second.texture.get();
 }
 
 SDL_Texture* Textures::getMask(const PictureRef& picture) {
@@ -94,7 +140,8 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
     return mask.get();
 }
 
-void Textures::dropUnused() {
+void Textures::endFrame() {
+    uploadRoom = uploadPerFrame;
     // Held here once, and once by the list of measured pictures: it went before it was shown.
     std::erase_if(preparing, [](const auto& entry) { return entry.first.use_count() <= 2; });
     std::erase_if(passing, [&](const PictureRef& picture) {
@@ -119,11 +166,21 @@ std::size_t Textures::bytes() const {
     return static_cast<std::size_t>(pixels) * bytesPerPixel * density * density;
 }
 
-Texture Textures::upload(const Surface& pixels) const {
+Textures::Decoded Textures::decode(const Picture& picture) const {
+    Surface pixels = files.decode(picture);
+    std::optional<ShownCells> shown = blends(*pixels) ? ShownCells::of(*pixels) : std::nullopt;
+    return {std::move(pixels), std::move(shown)};
+}
+
+Texture Textures::textureFor(const Surface& pixels) const {
     Texture texture = create(pixels->w, pixels->h, SDL_TEXTUREACCESS_STATIC);
+    if (!blends(*pixels)) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+Texture Textures::upload(const Surface& pixels) const {
+    Texture texture = textureFor(pixels);
     SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
-    if (SDL_BlendMode mode{}; SDL_GetSurfaceBlendMode(pixels.get(), &mode) == 0 && mode == SDL_BLENDMODE_NONE)
-        SDL_SetTextureBlendMode(texture.get(), mode);
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/picture_files.h"
+#include "platform/desktop/shown_cells.h"
 
 #include <SDL_render.h>
 
@@ -13,6 +14,7 @@ using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
 
 // The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go when nothing shows
 // them any more; everything else stays. An opaque picture's texture does not blend, unless it is drawn translucent.
+// A picture got ready before it shows is decoded on another thread, then moves to the renderer a step a frame.
 class Textures {
 public:
     Textures(SDL_Renderer* target, PictureFiles& source) : renderer(target), files(source) {}
@@ -22,11 +24,14 @@ public:
     SDL_Texture* get(const PictureRef& picture);
     // None when it is not loaded.
     SDL_Texture* find(const PictureRef& picture) const;
-    // Decodes a file on another thread, for a picture that is not drawn yet; call again until it is ready.
+    // Where a loaded picture is not wholly clear; none when it is best drawn whole.
+    const ShownCells* shownCells(const PictureRef& picture) const;
+    // For a picture that is not drawn yet: call it in each frame until it is ready.
     void prepare(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
     SDL_Texture* getMask(const PictureRef& picture);
-    void dropUnused();
+    // Drops what nothing shows any more, and gives the next frame its share of uploading.
+    void endFrame();
 
     // An empty texture that blends as premultiplied.
     Texture create(int width, int height, SDL_TextureAccess access) const;
@@ -36,15 +41,39 @@ public:
     std::size_t preparingFiles() const { return preparing.size(); }
 
 private:
+    struct Decoded {
+        Surface pixels;
+        std::optional<ShownCells> shown;
+    };
+    struct Loaded {
+        Texture texture;
+        std::optional<ShownCells> shown;
+    };
+    // A file on its way: decoding, then a texture made, then filled a band of rows at a time.
+    struct Arrival {
+        std::future<Decoded> decoding;
+        Decoded file;
+        Texture texture;
+        int rowsFilled = 0;
+    };
+
+    Decoded decode(const Picture& picture) const;
+    Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
-    SDL_Texture* adopt(const PictureRef& picture, const Surface& pixels);
+    bool bringCloser(Arrival& arrival, double& room) const;
+    SDL_Texture* adopt(const PictureRef& picture, Loaded texture);
 
     SDL_Renderer* renderer;
     PictureFiles& files;
-    std::unordered_map<PictureRef, Texture> loaded;
+    std::unordered_map<PictureRef, Loaded> loaded;
     std::unordered_map<PictureRef, Texture> masks;
     std::vector<PictureRef> passing;
-    std::unordered_map<PictureRef, std::future<Surface>> preparing;
+    // A software renderer makes or fills about this many pixels in 7 ms: twice a screen at two pixels a unit.
+    static constexpr double uploadPerFrame = 2.0 * 1280 * 1920;
+
+    std::unordered_map<PictureRef, Arrival> preparing;
+    // What is left of this frame's share, in pixels made or filled.
+    double uploadRoom = uploadPerFrame;
     std::size_t decoded = 0;
 };
 
