@@ -68,8 +68,10 @@ private:
     std::unordered_map<PictureRef, Loaded> loaded;
     std::unordered_map<PictureRef, Texture> masks;
     std::vector<PictureRef> passing;
-    // A software renderer makes or fills about this many pixels in 7 ms: twice a screen at two pixels a unit.
-    static constexpr double uploadPerFrame = 2.0 * 1280 * 1920;
+    // Pixels made or filled in a frame: about 9 ms on a software renderer. Such a renderer spends as long again on the
+    // rows filled in a later frame than the texture was made, when it first draws it, so a level's backdrop at two
+    // pixels a unit is made and filled at once.
+    static constexpr double uploadPerFrame = 2.5 * 1280 * 1920;
 
     std::unordered_map<PictureRef, Arrival> preparing;
     // What is left of this frame's share, in pixels made or filled.
