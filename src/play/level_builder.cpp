@@ -4,6 +4,7 @@
 #include "actors/hero.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
+#include "frame/loader.h"
 #include "frame/result_vars.h"
 #include "hud/energy_bars.h"
 #include "objects/level_objects.h"
@@ -37,6 +38,11 @@ LevelData LevelBuilder::addLevel(int level) {
     if (!table.boss.empty()) links.energyBars.addEnergyBar();
     links.objects.resetDepths();
     return table;
+}
+
+void LevelBuilder::readyBackground(Loader& loader, int level) {
+    links.backdrop.removeBackground();
+    loader.getReady(backgroundOf(level));
 }
 
 std::string_view LevelBuilder::backgroundOf(int level) const {

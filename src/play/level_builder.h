@@ -11,6 +11,7 @@ class Chest;
 class EnergyBars;
 class Hero;
 class LevelObjects;
+class Loader;
 class ResultVars;
 
 // Turns a level's table into a playable level, and takes it down again.
@@ -30,8 +31,9 @@ public:
 
     // A level of the slot's campaign, or the editor's test level.
     LevelData addLevel(int level);
-    // The backdrop that `addLevel` will put up.
-    std::string_view backgroundOf(int level) const;
+    // Takes down the backdrop that the loading screen hides, and has the loader get ready the one that `addLevel`
+    // will put up, so that the two are not held at once.
+    void readyBackground(Loader& loader, int level);
     // Leaves the hero, the HUD and the energy bars alone.
     void destroyItems();
 
@@ -40,6 +42,7 @@ public:
 
 private:
     LevelData loadTable(int level);
+    std::string_view backgroundOf(int level) const;
 
     Links links;
 };

@@ -72,7 +72,7 @@ void LevelController::startLevel(int level, bool isRestart) {
     // The overlay gets a frame to show in before the build holds one up.
     if (!isRestart) {
         links.loader.showGraphics();
-        links.loader.getReady(links.level_data.backgroundOf(level));
+        links.level_data.readyBackground(links.loader, level);
     }
     attempt.after(toMs(2), [this, isRestart] { buildLevel(isRestart); }).detach();
     attempt.after(toMs(3), [this] { openLevel(); }).detach();

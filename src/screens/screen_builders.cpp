@@ -1,6 +1,7 @@
 #include "screens/screen_switcher.h"
 
 #include "actors/hero.h"
+#include "effects/backdrop.h"
 #include "effects/background_fx.h"
 #include "frame/loader.h"
 #include "frame/settings.h"
@@ -87,7 +88,9 @@ void ScreenSwitcher::showMap() {
     beginSwitch(ScreenMode::showSelectScreen);
     links.loader.showGraphics();
     const MapType type = database.levelType();
-    // The map's backdrop is large: it takes the frames of the build to decode and upload.
+    // The map's backdrop is large: it takes the frames of the build to decode and upload. The one beneath the loading
+    // screen goes first, so that the two are not held at once.
+    links.backdrop.removeBackground();
     links.loader.getReady(mapBackdropFile(type));
 
     sound_engine.playMusic(mapMusic(database));

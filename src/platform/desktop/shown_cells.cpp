@@ -18,19 +18,18 @@ constexpr std::size_t mostClips = 12;
 
 Tiles findShownCells(const SDL_Surface& pixels) {
     Tiles cells{(pixels.w + cellSize - 1) / cellSize, (pixels.h + cellSize - 1) / cellSize};
-    const auto cellsAround = [](int texel, int count) {
-        return std::pair{std::max(texel - 1, 0) / cellSize, std::min((texel + 1) / cellSize, count - 1)};
-    };
     for (int y = 0; y < pixels.h; ++y) {
         const std::span row{reinterpret_cast<const Uint32*>(static_cast<const std::byte*>(pixels.pixels) +
                                                             static_cast<std::ptrdiff_t>(y) * pixels.pitch),
                             static_cast<std::size_t>(pixels.w)};
-        const auto [top, bottom] = cellsAround(y, cells.rows);
-        for (int x = 0; x < pixels.w; ++x) {
-            if (row[static_cast<std::size_t>(x)] == 0) continue;
-            const auto [left, right] = cellsAround(x, cells.columns);
-            for (int cellRow = top; cellRow <= bottom; ++cellRow)
-                for (int column = left; column <= right; ++column) cells.mark(column, cellRow);
+        const int top = std::max(y - 1, 0) / cellSize;
+        const int bottom = std::min((y + 1) / cellSize, cells.rows - 1);
+        for (int column = 0; column < cells.columns; ++column) {
+            // The cell's texels of this row, and one on either side.
+            const auto from = static_cast<std::size_t>(std::max(column * cellSize - 1, 0));
+            const auto to = static_cast<std::size_t>(std::min((column + 1) * cellSize + 1, pixels.w));
+            if (std::ranges::all_of(row.subspan(from, to - from), [](Uint32 texel) { return texel == 0; })) continue;
+            for (int cellRow = top; cellRow <= bottom; ++cellRow) cells.mark(column, cellRow);
         }
     }
     return cells;
