@@ -227,7 +227,8 @@ int differingPixels(const Pixels& a, const Pixels& b) {
     return differing;
 }
 
-// Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel.
+// Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel; in
+// a window of the content's shape and in one that shows it between bars.
 TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
     struct Case {
         double xScale;
@@ -242,22 +243,27 @@ TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
     stage->add<Box>(contentSize * 2, Colour{128, 128, 128});
     const auto shown = stage->add<Image>(translucent("sparse.png", mostlyClear()));
     const auto whole = stage->add<Image>(translucent("faint.png", faint));
-    for (const auto& [xScale, yScale, rotation] : cases) {
-        for (const auto& image : {shown, whole}) {
-            image->setPosition({321.3, 477.6});
-            image->setScale(xScale, yScale);
-            image->rotation = rotation;
+    Window wide{display, contentSize, {1600, 960}, files};
+    for (Window* target : {&window, &wide}) {
+        const auto drawn = [&] {
+            target->draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
+            return target->readPixels();
+        };
+        for (const auto& [xScale, yScale, rotation] : cases) {
+            for (const auto& image : {shown, whole}) {
+                image->setPosition({321.3, 477.6});
+                image->setScale(xScale, yScale);
+                image->rotation = rotation;
+            }
+            whole->visible = false;
+            const Pixels clipped = drawn();
+            std::swap(whole->visible, shown->visible);
+            EXPECT_EQ(differingPixels(clipped, drawn()), 0) << xScale << " " << yScale << " " << rotation;
+            shown->visible = true;
         }
-        whole->visible = false;
-        draw();
-        const Pixels clipped = frame;
-        std::swap(whole->visible, shown->visible);
-        draw();
-        shown->visible = true;
-        EXPECT_EQ(differingPixels(clipped, frame), 0) << xScale << " " << yScale << " " << rotation;
+        EXPECT_NE(target->textures().shownCells(files.file("sparse.png")), nullptr);
+        EXPECT_EQ(target->textures().shownCells(files.file("faint.png")), nullptr);
     }
-    EXPECT_NE(window.textures().shownCells(files.file("sparse.png")), nullptr);
-    EXPECT_EQ(window.textures().shownCells(files.file("faint.png")), nullptr);
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {
