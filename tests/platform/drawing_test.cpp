@@ -17,11 +17,16 @@ namespace {
 
 constexpr std::uint32_t black = 0x000000, white = 0xffffff, red = 0xff0000, green = 0x00ff00, blue = 0x0000ff;
 
+// Filtering and blending may each round a channel.
+bool nearlyEqual(std::uint32_t colour, std::uint32_t other) {
+    return std::ranges::all_of(std::array{0U, 8U, 16U}, [&](unsigned shift) {
+        return std::abs(static_cast<int>(colour >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) <= 2;
+    });
+}
+
 MATCHER_P(IsColour, expected, "") {
     *result_listener << std::hex << arg;
-    return std::ranges::all_of(std::array{0U, 8U, 16U}, [&](unsigned shift) {
-        return std::abs(static_cast<int>(arg >> shift & 0xffU) - static_cast<int>(expected >> shift & 0xffU)) <= 2;
-    });
+    return nearlyEqual(arg, expected);
 }
 
 class Drawing : public testing::Test {
@@ -222,8 +227,7 @@ Pixels mostlyClear() {
 
 int differingPixels(const Pixels& a, const Pixels& b) {
     int differing = 0;
-    for (std::size_t i = 0; i < a.argb.size(); ++i)
-        differing += !testing::Value(a.argb[i] & white, IsColour(b.argb[i] & white));
+    for (std::size_t i = 0; i < a.argb.size(); ++i) differing += !nearlyEqual(a.argb[i], b.argb[i]);
     return differing;
 }
 
