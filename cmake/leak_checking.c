@@ -10,3 +10,9 @@ int dlclose(void* library) {
 const char* __lsan_default_suppressions(void) {
     return "leak:libdbus-1.so\n";
 }
+
+// LeakSanitizer's tracer can crash at exit on a stale entry of dynamic thread-local storage, so those entries are not
+// followed; the rest of each thread's storage still is.
+const char* __asan_default_options(void) {
+    return "intercept_tls_get_addr=0";
+}
