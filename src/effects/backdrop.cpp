@@ -1,8 +1,14 @@
 #include "effects/backdrop.h"
 
 #include "frame/holders.h"
+#include "frame/loader.h"
 
 namespace inkaroo {
+
+void Backdrop::readyNext(Loader& loader, std::string_view file) {
+    removeBackground();
+    loader.getReady(file);
+}
 
 void Backdrop::addBackground(std::string_view file, double scale, bool zoomIn) {
     if (image && image->file() == file) return;

@@ -4,7 +4,6 @@
 #include "actors/hero.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
-#include "frame/loader.h"
 #include "frame/result_vars.h"
 #include "hud/energy_bars.h"
 #include "objects/level_objects.h"
@@ -41,8 +40,7 @@ LevelData LevelBuilder::addLevel(int level) {
 }
 
 void LevelBuilder::readyBackground(Loader& loader, int level) {
-    links.backdrop.removeBackground();
-    loader.getReady(backgroundOf(level));
+    links.backdrop.readyNext(loader, backgroundOf(level));
 }
 
 std::string_view LevelBuilder::backgroundOf(int level) const {

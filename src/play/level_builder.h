@@ -31,8 +31,7 @@ public:
 
     // A level of the slot's campaign, or the editor's test level.
     LevelData addLevel(int level);
-    // Takes down the backdrop that the loading screen hides, and has the loader get ready the one that `addLevel`
-    // will put up, so that the two are not held at once.
+    // Has the loader get ready the backdrop that `addLevel` will put up, in place of the one on show.
     void readyBackground(Loader& loader, int level);
     // Leaves the hero, the HUD and the energy bars alone.
     void destroyItems();

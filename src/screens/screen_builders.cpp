@@ -88,10 +88,8 @@ void ScreenSwitcher::showMap() {
     beginSwitch(ScreenMode::showSelectScreen);
     links.loader.showGraphics();
     const MapType type = database.levelType();
-    // The map's backdrop is large: it takes the frames of the build to decode and upload. The one beneath the loading
-    // screen goes first, so that the two are not held at once.
-    links.backdrop.removeBackground();
-    links.loader.getReady(mapBackdropFile(type));
+    // The map's backdrop is large: it takes the frames of the build to decode and upload.
+    links.backdrop.readyNext(links.loader, mapBackdropFile(type));
 
     sound_engine.playMusic(mapMusic(database));
     if (type == MapType::shopMain) links.inko.setVisibleFalse();
