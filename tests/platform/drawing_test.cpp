@@ -213,15 +213,15 @@ TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWh
     EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
 }
 
-// Clear but for a few small rectangles, one of them on the right edge.
-Pixels mostlyClear() {
-    constexpr std::ptrdiff_t side = 400;
-    Pixels pixels{side, side};
-    pixels.argb.resize(side * side);
-    for (const auto& [x, y, width, height, colour] :
-         {std::tuple{30, 40, 12, 12, red}, {300, 320, 20, 9, green}, {200, 200, 1, 1, white}, {399, 0, 1, 30, blue}})
+constexpr std::ptrdiff_t sparseSide = 400;
+
+// Clear but for those rectangles: x, y, width, height and colour.
+Pixels clearBut(std::initializer_list<std::tuple<int, int, int, int, std::uint32_t>> rectangles) {
+    Pixels pixels{sparseSide, sparseSide};
+    pixels.argb.resize(sparseSide * sparseSide);
+    for (const auto& [x, y, width, height, colour] : rectangles)
         for (int row = y; row < y + height; ++row)
-            std::fill_n(pixels.argb.begin() + (row * side) + x, width, colour | 0xff000000U);
+            std::fill_n(pixels.argb.begin() + (row * sparseSide) + x, width, colour | 0xff000000U);
     return pixels;
 }
 
@@ -232,7 +232,8 @@ int differingPixels(const Pixels& a, const Pixels& b) {
 }
 
 // Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel; in
-// a window of the content's shape and in one that shows it between bars.
+// a window of the content's shape and in one that shows it between bars. The dots along two diagonals take more
+// rectangles of small tiles than are drawn, and so are drawn by larger ones.
 TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
     struct Case {
         double xScale;
@@ -241,32 +242,48 @@ TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
     };
     constexpr std::array cases{Case{1.37, 1.21, 0}, Case{-1.2, 0.9, 0}, Case{1.9, 1.9, 23}, Case{0.7, 0.8, -8},
                                Case{3.1, 2.6, 90}};
-    Pixels faint = mostlyClear();
-    std::ranges::replace(faint.argb, 0U, 0x01000000U);
+    const Pixels few = clearBut(
+        {{30, 40, 12, 12, red}, {300, 320, 20, 9, green}, {200, 200, 1, 1, white}, {sparseSide - 1, 0, 1, 30, blue}});
+    const Pixels dots = clearBut({{10, 10, 2, 2, red},
+                                  {90, 90, 2, 2, green},
+                                  {170, 170, 2, 2, blue},
+                                  {250, 250, 2, 2, white},
+                                  {330, 330, 2, 2, red},
+                                  {388, 388, 2, 2, green},
+                                  {388, 10, 2, 2, blue},
+                                  {310, 90, 2, 2, white},
+                                  {230, 170, 2, 2, red},
+                                  {150, 250, 2, 2, green},
+                                  {70, 330, 2, 2, blue},
+                                  {10, 388, 2, 2, white}});
 
     stage->add<Box>(contentSize * 2, Colour{128, 128, 128});
-    const auto shown = stage->add<Image>(translucent("sparse.png", mostlyClear()));
-    const auto whole = stage->add<Image>(translucent("faint.png", faint));
     Window wide{display, contentSize, {1600, 960}, files};
-    for (Window* target : {&window, &wide}) {
-        const auto drawn = [&] {
-            target->draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
-            return target->readPixels();
-        };
-        for (const auto& [xScale, yScale, rotation] : cases) {
-            for (const auto& image : {shown, whole}) {
-                image->setPosition({321.3, 477.6});
-                image->setScale(xScale, yScale);
-                image->rotation = rotation;
+    for (const auto& [name, sparse] : {std::pair{"few", few}, std::pair{"dots", dots}}) {
+        Pixels faint = sparse;
+        std::ranges::replace(faint.argb, 0U, 0x01000000U);
+        const auto shown = stage->make<Image>(translucent(std::string{name} + ".png", sparse));
+        const auto whole = stage->make<Image>(translucent(std::string{name} + "_faint.png", faint));
+        for (Window* target : {&window, &wide}) {
+            const auto drawn = [&] {
+                target->draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
+                return target->readPixels();
+            };
+            for (const auto& [xScale, yScale, rotation] : cases) {
+                for (Image* image : {&*shown, &*whole}) {
+                    image->setPosition({321.3, 477.6});
+                    image->setScale(xScale, yScale);
+                    image->rotation = rotation;
+                }
+                whole->visible = false;
+                const Pixels clipped = drawn();
+                std::swap(whole->visible, shown->visible);
+                EXPECT_EQ(differingPixels(clipped, drawn()), 0) << name << " " << xScale << " " << rotation;
+                shown->visible = true;
             }
-            whole->visible = false;
-            const Pixels clipped = drawn();
-            std::swap(whole->visible, shown->visible);
-            EXPECT_EQ(differingPixels(clipped, drawn()), 0) << xScale << " " << yScale << " " << rotation;
-            shown->visible = true;
+            EXPECT_NE(target->textures().shownCells(files.file(shown->file())), nullptr);
+            EXPECT_EQ(target->textures().shownCells(files.file(whole->file())), nullptr);
         }
-        EXPECT_NE(target->textures().shownCells(files.file("sparse.png")), nullptr);
-        EXPECT_EQ(target->textures().shownCells(files.file("faint.png")), nullptr);
     }
 }
 

@@ -66,6 +66,15 @@ Tiles tilesShown(int tile, const SDL_Rect& covered, const Transform& texelsToPix
     return shown;
 }
 
+// Twice as large each way: a tile shows where any of the four it covers did.
+Tiles coarser(const Tiles& fine) {
+    Tiles tiles{(fine.columns + 1) / 2, (fine.rows + 1) / 2};
+    for (int row = 0; row < fine.rows; ++row)
+        for (int column = 0; column < fine.columns; ++column)
+            if (fine.at(column, row)) tiles.mark(column / 2, row / 2);
+    return tiles;
+}
+
 } // namespace
 
 std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window) {
@@ -78,8 +87,9 @@ std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texel
         .xAxis = across, .yAxis = down, .origin = pixels[0] - across * texels.x - down * texels.y};
     if (!texelsToPixels.undo({})) return {};
 
-    for (int tile = smallestTile; tile <= largestTile; tile *= 2) {
-        std::vector<SDL_Rect> clips = coveringRectangles(tilesShown(tile, covered, texelsToPixels, texels, cells));
+    Tiles shown = tilesShown(smallestTile, covered, texelsToPixels, texels, cells);
+    for (int tile = smallestTile; tile <= largestTile; tile *= 2, shown = coarser(shown)) {
+        std::vector<SDL_Rect> clips = coveringRectangles(shown);
         if (clips.size() > mostClips) continue;
         double clipped = 0;
         for (SDL_Rect& clip : clips) {
