@@ -4,6 +4,10 @@
 
 namespace inkaroo {
 
+bool upright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
+}
+
 Rect boundingBox(const Quad& quad) {
     const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
     const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});

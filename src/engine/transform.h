@@ -37,6 +37,8 @@ struct Transform {
 };
 
 Rect boundingBox(const Quad& quad);
+// Whether the top edge runs along x and the right one along y, mirrored or not.
+bool upright(const Quad& quad);
 Rect boundingBox(const Rect& a, const Rect& b);
 
 } // namespace inkaroo

@@ -24,6 +24,12 @@ bool nearlyEqual(std::uint32_t colour, std::uint32_t other) {
     });
 }
 
+int differingPixels(const Pixels& a, const Pixels& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.argb.size(); ++i) differing += !nearlyEqual(a.argb[i], b.argb[i]);
+    return differing;
+}
+
 MATCHER_P(IsColour, expected, "") {
     *result_listener << std::hex << arg;
     return nearlyEqual(arg, expected);
@@ -48,9 +54,17 @@ protected:
         return name;
     }
 
-    void draw() {
-        window.draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
-        frame = window.readPixels();
+    void draw() { frame = drawnIn(window); }
+    Pixels drawnIn(Window& target) {
+        target.draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
+        return target.readPixels();
+    }
+    // The pixels that differ when a picture is drawn a shade translucent, by more than the shade.
+    int differingWhenTranslucent(Window& target, Image& picture) {
+        picture.alpha = 1;
+        const Pixels opaque = drawnIn(target);
+        picture.alpha = 0.998;
+        return differingPixels(opaque, drawnIn(target));
     }
     std::uint32_t at(int x, int y) const {
         return frame.argb.at(static_cast<std::size_t>(y * frame.width + x)) & white;
@@ -225,12 +239,6 @@ Pixels clearBut(std::initializer_list<std::tuple<int, int, int, int, std::uint32
     return pixels;
 }
 
-int differingPixels(const Pixels& a, const Pixels& b) {
-    int differing = 0;
-    for (std::size_t i = 0; i < a.argb.size(); ++i) differing += !nearlyEqual(a.argb[i], b.argb[i]);
-    return differing;
-}
-
 // Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel; in
 // a window of the content's shape and in one that shows it between bars. The dots along two diagonals take more
 // rectangles of small tiles than are drawn, and so are drawn by larger ones.
@@ -265,10 +273,6 @@ TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
         const auto shown = stage->make<Image>(translucent(std::string{name} + ".png", sparse));
         const auto whole = stage->make<Image>(translucent(std::string{name} + "_faint.png", faint));
         for (Window* target : {&window, &wide}) {
-            const auto drawn = [&] {
-                target->draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
-                return target->readPixels();
-            };
             for (const auto& [xScale, yScale, rotation] : cases) {
                 for (Image* image : {&*shown, &*whole}) {
                     image->setPosition({321.3, 477.6});
@@ -276,15 +280,60 @@ TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
                     image->rotation = rotation;
                 }
                 whole->visible = false;
-                const Pixels clipped = drawn();
+                const Pixels clipped = drawnIn(*target);
                 std::swap(whole->visible, shown->visible);
-                EXPECT_EQ(differingPixels(clipped, drawn()), 0) << name << " " << xScale << " " << rotation;
+                EXPECT_EQ(differingPixels(clipped, drawnIn(*target)), 0) << name << " " << xScale << " " << rotation;
                 shown->visible = true;
             }
             EXPECT_NE(target->textures().shownCells(files.file(shown->file())), nullptr);
             EXPECT_EQ(target->textures().shownCells(files.file(whole->file())), nullptr);
         }
     }
+}
+
+// Opaque within `core`, half clear in a rim of `rim` texels around it, and clear beyond.
+Pixels opaqueWithRim(int width, int height, const SDL_Rect& core, int rim) {
+    Pixels pixels{width, height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int outside =
+                std::max({core.x - x, x - (core.x + core.w - 1), core.y - y, y - (core.y + core.h - 1), 0});
+            pixels.argb.push_back(outside == 0 ? 0xffffffffU : outside <= rim ? 0x80808080U : 0U);
+        }
+    return pixels;
+}
+
+// Nothing beneath the opaque core of a picture is drawn, and yet every pixel is as it is when the same picture,
+// drawn a shade translucent, hides nothing: beneath its rim above all, where filtering mixes opaque and half clear
+// texels. Over a picture of its own, a sparse one drawn by tiles and a shape, in windows with bars and without.
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndNoPixelChanges) {
+    struct Case {
+        double xScale;
+        double yScale;
+    };
+    constexpr std::array cases{Case{1.37, 1.21}, Case{-1.2, 0.9}, Case{0.7, 0.8}};
+    constexpr SDL_Rect core{20, 30, 260, 200};
+    stage->add<Box>(contentSize * 2, Colour{128, 128, 128});
+    const auto under = stage->add<Image>(picture("under.png", red, blue), Vec2{320, 480});
+    under->setScale(3, 9.6);
+    const auto dots = stage->add<Image>(
+        translucent("dots.png",
+                    clearBut({{10, 10, 40, 40, green}, {200, 150, 30, 60, white}, {350, 300, 40, 90, red}})),
+        Vec2{320, 480});
+    dots->setScale(1.6);
+    const auto board =
+        stage->add<Image>(translucent("board.png", opaqueWithRim(300, 260, core, 6)), Vec2{321.3, 477.6});
+
+    Window wide{display, contentSize, {1600, 960}, files};
+    for (Window* target : {&window, &wide}) {
+        for (const auto& [xScale, yScale] : cases) {
+            board->setScale(xScale, yScale);
+            EXPECT_EQ(differingWhenTranslucent(*target, *board), 0) << xScale;
+        }
+    }
+    const SDL_Rect* found = window.textures().opaqueTexels(files.file(board->file()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_THAT((std::array{found->x, found->y, found->w, found->h}), testing::ElementsAre(20, 30, 260, 200));
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {

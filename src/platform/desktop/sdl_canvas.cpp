@@ -21,10 +21,6 @@ bool same(double a, double b) {
     return std::abs(a - b) < pixelTolerance;
 }
 
-bool upright(const Quad& quad) {
-    return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
-}
-
 // The map from a picture's own units to texture coordinates.
 constexpr Transform perSize(Vec2 size) {
     return {.xAxis = {1 / size.x, 0}, .yAxis = {0, 1 / size.y}};
@@ -59,7 +55,11 @@ void SdlCanvas::beginFrame(const SDL_Rect& area) {
 }
 
 void SdlCanvas::endFrame() {
+    findHidden();
+    for (const Call& call : calls) paint(call);
     flush();
+    calls.clear();
+    corners.clear();
     textures.endFrame();
     if (!std::exchange(movieShown, false)) movie.reset();
 }
@@ -69,16 +69,110 @@ void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const
     const SDL_Color colour = premultiplied(paint);
     // It would leave every pixel as it is.
     if (colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0) return;
-    SDL_Texture* texture = textures.get(picture);
-    const Quad texels = perSize(picture->size).apply(source);
-    const bool exact = texelForPixel(quad, source);
-    const std::vector<SDL_Rect> clips = shownPixels(textures.shownCells(picture), source, quad);
-    if (clips.empty()) return addQuad(texture, quad, texels, colour, exact);
+    calls.push_back({.kind = Call::Kind::picture, .picture = picture, .source = source, .quad = quad, .paint = paint});
+}
+
+void SdlCanvas::drawTriangles(std::span<const ShadedPoint> shape, const Paint& paint) {
+    calls.push_back(
+        {.kind = Call::Kind::triangles, .paint = paint, .firstCorner = corners.size(), .cornerCount = shape.size()});
+    corners.insert(corners.end(), shape.begin(), shape.end());
+}
+
+void SdlCanvas::beginMasked() {
+    calls.push_back({.kind = Call::Kind::beginMasked});
+}
+
+void SdlCanvas::endMasked(const PictureRef& mask, const Quad& quad) {
+    calls.push_back({.kind = Call::Kind::endMasked, .picture = mask, .quad = quad});
+}
+
+void SdlCanvas::drawMovieFrame(const Pixels& frame) {
+    int width = 0;
+    int height = 0;
+    if (movie) SDL_QueryTexture(movie.get(), nullptr, nullptr, &width, &height);
+    if (width != frame.width || height != frame.height)
+        movie = textures.create(frame.width, frame.height, SDL_TEXTUREACCESS_STREAMING);
+    SDL_UpdateTexture(movie.get(), nullptr, frame.argb.data(), frame.width * static_cast<int>(sizeof(std::uint32_t)));
+    calls.push_back({.kind = Call::Kind::movie});
+    movieShown = true;
+}
+
+void SdlCanvas::findHidden() {
+    occluders.clear();
+    int depth = 0;
+    for (std::size_t index = calls.size(); index-- > 0;) {
+        Call& call = calls[index];
+        switch (call.kind) {
+        case Call::Kind::endMasked: ++depth; break;
+        case Call::Kind::beginMasked: --depth; break;
+        case Call::Kind::picture:
+            call.texture = textures.get(call.picture);
+            if (depth == 0) hideBeneath(call);
+            break;
+        case Call::Kind::triangles:
+            if (depth == 0 && call.cornerCount > 0) call.shown = occluders.shownOf(pixelsAround(cornersOf(call)));
+            break;
+        case Call::Kind::movie: break;
+        }
+    }
+}
+
+SDL_Rect SdlCanvas::pixelsAround(std::span<const ShadedPoint> shape) const {
+    Rect box{shape.front().position.x, shape.front().position.y, 0, 0};
+    for (const ShadedPoint& corner : shape) box = boundingBox(box, {corner.position.x, corner.position.y, 0, 0});
+    return coveredPixels(toPixelQuad(Transform{}.apply(box)), windowPixels());
+}
+
+void SdlCanvas::hideBeneath(Call& call) {
+    const Quad pixels = toPixelQuad(call.quad);
+    call.shown = occluders.shownOf(coveredPixels(pixels, windowPixels()));
+    const SDL_Rect* opaque = textures.opaqueTexels(call.picture);
+    if (!opaque || premultiplied(call.paint).a != SDL_ALPHA_OPAQUE) return;
+    const Rect texels{call.source.x * texelsPerUnit, call.source.y * texelsPerUnit, call.source.width * texelsPerUnit,
+                      call.source.height * texelsPerUnit};
+    if (const auto hidden = pixelsHidden(*opaque, texels, pixels, windowPixels())) occluders.add(*hidden);
+}
+
+void SdlCanvas::paint(const Call& call) {
+    switch (call.kind) {
+    case Call::Kind::picture: return paintPicture(call);
+    case Call::Kind::triangles: return paintTriangles(call);
+    case Call::Kind::beginMasked: return paintBeginMasked();
+    case Call::Kind::endMasked: return paintEndMasked(call.picture, call.quad);
+    case Call::Kind::movie: return addQuad(movie.get(), wholeContent, wholeTexture, untinted);
+    }
+}
+
+void SdlCanvas::paintPicture(const Call& call) {
+    const Quad texels = perSize(call.picture->size).apply(call.source);
+    const SDL_Color colour = premultiplied(call.paint);
+    const bool exact = texelForPixel(call.quad, call.source);
+    const auto add = [&] { addQuad(call.texture, call.quad, texels, colour, exact); };
+    std::vector<SDL_Rect> tiles = shownPixels(textures.shownCells(call.picture), call.source, call.quad);
+    if (call.shown)
+        tiles = tiles.empty() ? *call.shown : overlapsOf(tiles, *call.shown);
+    else if (tiles.empty())
+        return add();
     // The same quad each time, so that every pixel it draws is drawn as it would be whole.
+    drawWithin(tiles, add);
+}
+
+void SdlCanvas::paintTriangles(const Call& call) {
+    const auto add = [&] {
+        batchFor(nullptr, false, false);
+        for (const ShadedPoint& corner : cornersOf(call))
+            batch.push_back({toPixels(corner.position), premultiplied(call.paint, corner.coverage), {}});
+    };
+    if (!call.shown) return add();
+    drawWithin(*call.shown, add);
+}
+
+template <typename Add>
+void SdlCanvas::drawWithin(const std::vector<SDL_Rect>& clips, const Add& add) {
     flush();
     for (const SDL_Rect& clip : clips) {
         SDL_RenderSetClipRect(renderer, &clip);
-        addQuad(texture, quad, texels, colour, exact);
+        add();
         flush();
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -87,22 +181,12 @@ void SdlCanvas::drawPicture(const PictureRef& picture, const Rect& source, const
 std::vector<SDL_Rect> SdlCanvas::shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const {
     // A masked group's layer is drawn on its own.
     if (!cells || !layers.empty()) return {};
-    Quad pixels{};
-    std::ranges::transform(quad, pixels.begin(), [this](Vec2 corner) {
-        return Vec2{corner.x * pixelsPerUnit.x, corner.y * pixelsPerUnit.y};
-    });
     const Rect texels{source.x * texelsPerUnit, source.y * texelsPerUnit, source.width * texelsPerUnit,
                       source.height * texelsPerUnit};
-    return clipsWhereShown(*cells, texels, pixels, {contentSize.x * pixelsPerUnit.x, contentSize.y * pixelsPerUnit.y});
+    return clipsWhereShown(*cells, texels, toPixelQuad(quad), windowPixels());
 }
 
-void SdlCanvas::drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) {
-    batchFor(nullptr, false, false);
-    for (const auto& corner : corners)
-        batch.push_back({toPixels(corner.position), premultiplied(paint, corner.coverage), {}});
-}
-
-void SdlCanvas::beginMasked() {
+void SdlCanvas::paintBeginMasked() {
     flush();
     SDL_Rect area;
     SDL_RenderGetViewport(renderer, &area);
@@ -111,7 +195,7 @@ void SdlCanvas::beginMasked() {
     SDL_RenderClear(renderer);
 }
 
-void SdlCanvas::endMasked(const PictureRef& mask, const Quad& quad) {
+void SdlCanvas::paintEndMasked(const PictureRef& mask, const Quad& quad) {
     addQuad(textures.getMask(mask), quad, wholeTexture, untinted);
     flush();
     const Texture layer = std::move(layers.back());
@@ -122,17 +206,6 @@ void SdlCanvas::endMasked(const PictureRef& mask, const Quad& quad) {
     for (Vec2& corner : texels) corner = perSize(contentSize).apply(corner);
     addQuad(layer.get(), quad, texels, untinted);
     flush();
-}
-
-void SdlCanvas::drawMovieFrame(const Pixels& frame) {
-    int width = 0;
-    int height = 0;
-    if (movie) SDL_QueryTexture(movie.get(), nullptr, nullptr, &width, &height);
-    if (width != frame.width || height != frame.height)
-        movie = textures.create(frame.width, frame.height, SDL_TEXTUREACCESS_STREAMING);
-    SDL_UpdateTexture(movie.get(), nullptr, frame.argb.data(), frame.width * static_cast<int>(sizeof(std::uint32_t)));
-    addQuad(movie.get(), wholeContent, wholeTexture, untinted);
-    movieShown = true;
 }
 
 void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour,
@@ -146,6 +219,14 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texe
 
 SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
     return {static_cast<float>(point.x * pixelsPerUnit.x), static_cast<float>(point.y * pixelsPerUnit.y)};
+}
+
+Quad SdlCanvas::toPixelQuad(const Quad& quad) const {
+    Quad pixels{};
+    std::ranges::transform(quad, pixels.begin(), [this](Vec2 corner) {
+        return Vec2{corner.x * pixelsPerUnit.x, corner.y * pixelsPerUnit.y};
+    });
+    return pixels;
 }
 
 // Upright and unscaled, on whole pixels and texels: then each pixel's centre falls on a texel's.

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/desktop/occluders.h"
 #include "platform/desktop/pixels.h"
 #include "platform/desktop/textures.h"
 
+#include <cstdint>
+
 namespace inkaroo {
 
-// Draws with SDL's renderer, in one batch for as long as the texture and the way it is drawn stay the same.
+// Draws with SDL's renderer, in one batch for as long as the texture and the way it is drawn stay the same. A frame's
+// draws are kept until it ends, so that nothing is drawn where an opaque picture above hides it.
 class SdlCanvas final : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* target, PictureFiles& files);
@@ -15,7 +19,7 @@ public:
     void endFrame();
 
     void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
-    void drawTriangles(std::span<const ShadedPoint> corners, const Paint& paint) override;
+    void drawTriangles(std::span<const ShadedPoint> shape, const Paint& paint) override;
     void prepare(const PictureRef& picture) override { textures.prepare(picture); }
     void beginMasked() override;
     void endMasked(const PictureRef& mask, const Quad& quad) override;
@@ -25,9 +29,42 @@ public:
     Textures textures;
 
 private:
+    struct Call {
+        enum class Kind : std::uint8_t { picture, triangles, beginMasked, endMasked, movie };
+        Kind kind{};
+        PictureRef picture;
+        Rect source;
+        Quad quad{};
+        Paint paint;
+        // Of the triangles' corners.
+        std::size_t firstCorner = 0;
+        std::size_t cornerCount = 0;
+        SDL_Texture* texture = nullptr;
+        // What of it no picture above hides; unset to draw it whole.
+        std::optional<std::vector<SDL_Rect>> shown;
+    };
+
+    // From the topmost down, for what is not in a masked group.
+    void findHidden();
+    void hideBeneath(Call& call);
+    std::span<const ShadedPoint> cornersOf(const Call& call) const {
+        return std::span{corners}.subspan(call.firstCorner, call.cornerCount);
+    }
+    SDL_Rect pixelsAround(std::span<const ShadedPoint> shape) const;
+    void paint(const Call& call);
+    void paintPicture(const Call& call);
+    void paintTriangles(const Call& call);
+    void paintBeginMasked();
+    void paintEndMasked(const PictureRef& mask, const Quad& quad);
+    // Draws what `add` adds once for each clip rectangle.
+    template <typename Add>
+    void drawWithin(const std::vector<SDL_Rect>& clips, const Add& add);
+
     void addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour,
                  bool texelForPixel = false);
     SDL_FPoint toPixels(Vec2 point) const;
+    Quad toPixelQuad(const Quad& quad) const;
+    Vec2 windowPixels() const { return {contentSize.x * pixelsPerUnit.x, contentSize.y * pixelsPerUnit.y}; }
     bool texelForPixel(const Quad& quad, const Rect& source) const;
     // Where a large picture shows, in the window's pixels; none to draw it whole.
     std::vector<SDL_Rect> shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const;
@@ -44,6 +81,9 @@ private:
     // Each pixel shows one texel whole, so filtering would only cost time.
     bool batchTexelForPixel = false;
     std::vector<SDL_Vertex> batch;
+    std::vector<Call> calls;
+    std::vector<ShadedPoint> corners;
+    Occluders occluders;
     // One for each masked group that is being drawn, the innermost last.
     std::vector<Texture> layers;
     Texture movie;

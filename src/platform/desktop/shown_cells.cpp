@@ -35,15 +35,6 @@ Tiles findShownCells(const SDL_Surface& pixels) {
     return cells;
 }
 
-// The whole pixels that a quad touches within the window.
-SDL_Rect coveredPixels(const Quad& pixels, Vec2 window) {
-    const Rect drawn = boundingBox(pixels);
-    const auto left = static_cast<int>(std::floor(std::max(drawn.x, 0.0)));
-    const auto top = static_cast<int>(std::floor(std::max(drawn.y, 0.0)));
-    return {left, top, static_cast<int>(std::ceil(std::min(drawn.right(), window.x))) - left,
-            static_cast<int>(std::ceil(std::min(drawn.bottom(), window.y))) - top};
-}
-
 // Whether any texel of the source that a rectangle of pixels falls on may show.
 bool showsUnder(const Rect& pixels, const Transform& texelsToPixels, const Rect& source, const ShownCells& cells) {
     Quad texels = Transform{}.apply(pixels);
@@ -76,6 +67,14 @@ Tiles coarser(const Tiles& fine) {
 }
 
 } // namespace
+
+SDL_Rect coveredPixels(const Quad& pixels, Vec2 window) {
+    const Rect drawn = boundingBox(pixels);
+    const auto left = static_cast<int>(std::floor(std::max(drawn.x, 0.0)));
+    const auto top = static_cast<int>(std::floor(std::max(drawn.y, 0.0)));
+    return {left, top, static_cast<int>(std::ceil(std::min(drawn.right(), window.x))) - left,
+            static_cast<int>(std::ceil(std::min(drawn.bottom(), window.y))) - top};
+}
 
 std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window) {
     const SDL_Rect covered = coveredPixels(pixels, window);

@@ -49,6 +49,9 @@ private:
     std::vector<int> sums;
 };
 
+// The whole pixels that a quad touches within the window.
+SDL_Rect coveredPixels(const Quad& pixels, Vec2 window);
+
 // The rectangles of a window's pixels, in tiles, outside which a picture shows nothing, for a large one drawn from
 // a rectangle of its texels over a quad of pixels; none where it is best drawn whole. Each costs a draw of its own.
 std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window);

@@ -1,5 +1,7 @@
 #include "platform/desktop/textures.h"
 
+#include "platform/desktop/opaque_texels.h"
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ void Textures::preload() {
     std::deque<std::pair<PictureRef, std::future<Decoded>>> decoding;
     const auto uploadOldest = [&] {
         Decoded file = decoding.front().second.get();
-        loaded.try_emplace(decoding.front().first, Loaded{upload(file.pixels), std::move(file.shown)});
+        loaded.try_emplace(decoding.front().first, Loaded{upload(file.pixels), std::move(file.coverage)});
         decoding.pop_front();
         ++decoded;
     };
@@ -60,12 +62,12 @@ SDL_Texture* Textures::get(const PictureRef& picture) {
         if (!arrival.file.pixels) arrival.file = arrival.decoding.get();
         double unlimited = std::numeric_limits<double>::infinity();
         bringCloser(arrival, unlimited);
-        return adopt(picture, {std::move(arrival.texture), std::move(arrival.file.shown)});
+        return adopt(picture, {std::move(arrival.texture), std::move(arrival.file.coverage)});
     }
     if (isText(*picture)) return adopt(picture, {upload(files.decode(*picture))});
     ++decoded;
     Decoded file = decode(*picture);
-    return adopt(picture, {upload(file.pixels), std::move(file.shown)});
+    return adopt(picture, {upload(file.pixels), std::move(file.coverage)});
 }
 
 SDL_Texture* Textures::find(const PictureRef& picture) const {
@@ -75,7 +77,12 @@ SDL_Texture* Textures::find(const PictureRef& picture) const {
 
 const ShownCells* Textures::shownCells(const PictureRef& picture) const {
     const auto found = loaded.find(picture);
-    return found == loaded.end() || !found->second.shown ? nullptr : &*found->second.shown;
+    return found == loaded.end() || !found->second.coverage.shown ? nullptr : &*found->second.coverage.shown;
+}
+
+const SDL_Rect* Textures::opaqueTexels(const PictureRef& picture) const {
+    const auto found = loaded.find(picture);
+    return found == loaded.end() || !found->second.coverage.opaque ? nullptr : &*found->second.coverage.opaque;
 }
 
 void Textures::prepare(const PictureRef& picture) {
@@ -97,7 +104,7 @@ void Textures::prepare(const PictureRef& picture) {
         arrival.file = arrival.decoding.get();
     }
     if (!bringCloser(arrival, uploadRoom)) return;
-    adopt(picture, {std::move(arrival.texture), std::move(arrival.file.shown)});
+    adopt(picture, {std::move(arrival.texture), std::move(arrival.file.coverage)});
     preparing.erase(pending);
 }
 
@@ -168,8 +175,10 @@ std::size_t Textures::bytes() const {
 
 Textures::Decoded Textures::decode(const Picture& picture) const {
     Surface pixels = files.decode(picture);
-    std::optional<ShownCells> shown = blends(*pixels) ? ShownCells::of(*pixels) : std::nullopt;
-    return {std::move(pixels), std::move(shown)};
+    Coverage coverage = blends(*pixels)
+                            ? Coverage{.shown = ShownCells::of(*pixels), .opaque = largestOpaqueTexels(*pixels)}
+                            : Coverage{.opaque = SDL_Rect{0, 0, pixels->w, pixels->h}};
+    return {std::move(pixels), std::move(coverage)};
 }
 
 Texture Textures::textureFor(const Surface& pixels) const {

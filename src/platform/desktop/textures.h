@@ -26,6 +26,8 @@ public:
     SDL_Texture* find(const PictureRef& picture) const;
     // Where a loaded picture is not wholly clear; none when it is best drawn whole.
     const ShownCells* shownCells(const PictureRef& picture) const;
+    // A rectangle of a loaded picture's texels that are all wholly opaque; none when it has no large one.
+    const SDL_Rect* opaqueTexels(const PictureRef& picture) const;
     // For a picture that is not drawn yet: call it in each frame until it is ready.
     void prepare(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
@@ -41,13 +43,18 @@ public:
     std::size_t preparingFiles() const { return preparing.size(); }
 
 private:
+    // What is known of where a picture shows, found beside its decoding.
+    struct Coverage {
+        std::optional<ShownCells> shown;
+        std::optional<SDL_Rect> opaque;
+    };
     struct Decoded {
         Surface pixels;
-        std::optional<ShownCells> shown;
+        Coverage coverage;
     };
     struct Loaded {
         Texture texture;
-        std::optional<ShownCells> shown;
+        Coverage coverage;
     };
     // A file on its way: decoding, then a texture made, then filled a band of rows at a time.
     struct Arrival {
