@@ -148,13 +148,13 @@ void SdlCanvas::paintPicture(const Call& call) {
     const SDL_Color colour = premultiplied(call.paint);
     const bool exact = texelForPixel(call.quad, call.source);
     const auto add = [&] { addQuad(call.texture, call.quad, texels, colour, exact); };
-    std::vector<SDL_Rect> tiles = shownPixels(textures.shownCells(call.picture), call.source, call.quad);
+    std::vector<SDL_Rect> clips = shownPixels(textures.shownCells(call.picture), call.source, call.quad);
     if (call.shown)
-        tiles = tiles.empty() ? *call.shown : overlapsOf(tiles, *call.shown);
-    else if (tiles.empty())
+        clips = clips.empty() ? *call.shown : overlapsOf(clips, *call.shown);
+    else if (clips.empty())
         return add();
     // The same quad each time, so that every pixel it draws is drawn as it would be whole.
-    drawWithin(tiles, add);
+    drawWithin(clips, add);
 }
 
 void SdlCanvas::paintTriangles(const Call& call) {
