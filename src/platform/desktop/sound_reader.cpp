@@ -50,6 +50,7 @@ Samples readEffect(const std::string& path) {
 
     const CHandle<SDL_AudioStream, SDL_FreeAudioStream> converter{
         SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 2, soundRate)};
+    if (!converter) throw damagedAsset(path, SDL_GetError());
     if (SDL_AudioStreamPut(converter.get(), bytes, static_cast<int>(size)) != 0)
         throw damagedAsset(path, SDL_GetError());
     SDL_AudioStreamFlush(converter.get());

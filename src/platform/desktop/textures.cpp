@@ -2,6 +2,7 @@
 
 #include "platform/desktop/opaque_texels.h"
 
+#include <SDL_cpuinfo.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -33,6 +34,12 @@ SDL_BlendMode keepBy(SDL_BlendFactor source, SDL_BlendFactor target) {
 
 SDL_BlendMode premultipliedBlend() {
     return keepBy(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+Textures::Textures(SDL_Renderer* target, PictureFiles& source) : renderer(target), files(source) {
+    // SDL works out what the processor can do when it is first asked, and not safely on two threads at once: a sound
+    // converted here while a picture was decoded on another thread found no converter, one start in thirty.
+    static_cast<void>(SDL_HasSSE2());
 }
 
 void Textures::preload() {

@@ -17,7 +17,7 @@ using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
 // A picture got ready before it shows is decoded on another thread, then moves to the renderer a step a frame.
 class Textures {
 public:
-    Textures(SDL_Renderer* target, PictureFiles& source) : renderer(target), files(source) {}
+    Textures(SDL_Renderer* target, PictureFiles& source);
 
     // Loads all that stays, so that nothing is decoded in the middle of a level.
     void preload();
