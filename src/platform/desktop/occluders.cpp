@@ -11,6 +11,8 @@ constexpr double smallestHiding = 128 * 128;
 constexpr std::size_t mostHiding = 8;
 constexpr std::size_t mostPieces = 8;
 constexpr double spareAtLeast = 0.15;
+// Fewer pixels than this are not worth the draws a cut splits into.
+constexpr double smallestSpared = 128 * 128;
 // A filtered pixel mixes the texels within half a texel of where it falls.
 constexpr double filterReach = 0.5;
 // Kept clear of the edges, for the rounding of the renderer's positions and texture coordinates.
@@ -73,7 +75,7 @@ std::optional<std::vector<SDL_Rect>> Occluders::shownOf(const SDL_Rect& drawn) c
     double shown = 0;
     for (const SDL_Rect& piece : pieces) shown += area(piece);
     const double spared = area(drawn) - shown;
-    if (!pieces.empty() && (spared < spareAtLeast * area(drawn) || spared < smallestHiding)) return std::nullopt;
+    if (!pieces.empty() && (spared < spareAtLeast * area(drawn) || spared < smallestSpared)) return std::nullopt;
     return pieces;
 }
 

@@ -8,25 +8,18 @@
 namespace inkaroo {
 namespace {
 
-constexpr int cellSize = 32;
 // Smaller ones hide too little to pay for the draws they split.
 constexpr int smallestSide = 128;
-
-std::span<const Uint32> rowOf(const SDL_Surface& pixels, int y) {
-    return {reinterpret_cast<const Uint32*>(static_cast<const std::byte*>(pixels.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * pixels.pitch),
-            static_cast<std::size_t>(pixels.w)};
-}
 
 class Opacity {
 public:
     explicit Opacity(const SDL_Surface& surface) : pixels(surface), alpha(surface.format->Amask) {}
 
-    bool at(int x, int y) const { return (rowOf(pixels, y)[static_cast<std::size_t>(x)] & alpha) == alpha; }
+    bool at(int x, int y) const { return (texelRow(pixels, y)[static_cast<std::size_t>(x)] & alpha) == alpha; }
 
     bool row(int y, int from, int to) const {
         return std::ranges::all_of(
-            rowOf(pixels, y).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
+            texelRow(pixels, y).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)),
             [this](Uint32 texel) { return (texel & alpha) == alpha; });
     }
 
@@ -54,8 +47,8 @@ private:
     Uint32 alpha;
 };
 
-// Over each row, the heights of the clear columns ending there, as a histogram whose largest rectangle is found with
-// a stack of rising bars.
+// Over each row, the heights of the runs of unmarked tiles ending there in each column, as a histogram whose largest
+// rectangle is found with a stack of rising bars.
 SDL_Rect largestUnmarked(const Tiles& tiles) {
     SDL_Rect best{};
     std::vector<int> heights(static_cast<std::size_t>(tiles.columns) + 1);

@@ -128,9 +128,8 @@ void SdlCanvas::hideBeneath(Call& call) {
     call.shown = occluders.shownOf(coveredPixels(pixels, windowPixels()));
     const SDL_Rect* opaque = textures.opaqueTexels(call.picture);
     if (!opaque || premultiplied(call.paint).a != SDL_ALPHA_OPAQUE) return;
-    const Rect texels{call.source.x * texelsPerUnit, call.source.y * texelsPerUnit, call.source.width * texelsPerUnit,
-                      call.source.height * texelsPerUnit};
-    if (const auto hidden = pixelsHidden(*opaque, texels, pixels, windowPixels())) occluders.add(*hidden);
+    if (const auto hidden = pixelsHidden(*opaque, toTexels(call.source), pixels, windowPixels()))
+        occluders.add(*hidden);
 }
 
 void SdlCanvas::paint(const Call& call) {
@@ -181,9 +180,7 @@ void SdlCanvas::drawWithin(const std::vector<SDL_Rect>& clips, const Add& add) {
 std::vector<SDL_Rect> SdlCanvas::shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const {
     // A masked group's layer is drawn on its own.
     if (!cells || !layers.empty()) return {};
-    const Rect texels{source.x * texelsPerUnit, source.y * texelsPerUnit, source.width * texelsPerUnit,
-                      source.height * texelsPerUnit};
-    return clipsWhereShown(*cells, texels, toPixelQuad(quad), windowPixels());
+    return clipsWhereShown(*cells, toTexels(source), toPixelQuad(quad), windowPixels());
 }
 
 void SdlCanvas::paintBeginMasked() {
@@ -219,6 +216,11 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texe
 
 SDL_FPoint SdlCanvas::toPixels(Vec2 point) const {
     return {static_cast<float>(point.x * pixelsPerUnit.x), static_cast<float>(point.y * pixelsPerUnit.y)};
+}
+
+Rect SdlCanvas::toTexels(const Rect& source) const {
+    return {source.x * texelsPerUnit, source.y * texelsPerUnit, source.width * texelsPerUnit,
+            source.height * texelsPerUnit};
 }
 
 Quad SdlCanvas::toPixelQuad(const Quad& quad) const {

@@ -64,6 +64,8 @@ private:
                  bool texelForPixel = false);
     SDL_FPoint toPixels(Vec2 point) const;
     Quad toPixelQuad(const Quad& quad) const;
+    // A rectangle of a picture's units in its texels.
+    Rect toTexels(const Rect& source) const;
     Vec2 windowPixels() const { return {contentSize.x * pixelsPerUnit.x, contentSize.y * pixelsPerUnit.y}; }
     bool texelForPixel(const Quad& quad, const Rect& source) const;
     // Where a large picture shows, in the window's pixels; none to draw it whole.

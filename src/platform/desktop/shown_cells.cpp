@@ -7,7 +7,6 @@
 namespace inkaroo {
 namespace {
 
-constexpr int cellSize = 32;
 constexpr double leftOutAtLeast = 0.2;
 // A picture is drawn by tiles only where it covers this many pixels, and they spare enough of them.
 constexpr double smallestClipped = 256 * 256;
@@ -19,9 +18,7 @@ constexpr std::size_t mostClips = 12;
 Tiles findShownCells(const SDL_Surface& pixels) {
     Tiles cells{(pixels.w + cellSize - 1) / cellSize, (pixels.h + cellSize - 1) / cellSize};
     for (int y = 0; y < pixels.h; ++y) {
-        const std::span row{reinterpret_cast<const Uint32*>(static_cast<const std::byte*>(pixels.pixels) +
-                                                            static_cast<std::ptrdiff_t>(y) * pixels.pitch),
-                            static_cast<std::size_t>(pixels.w)};
+        const std::span row = texelRow(pixels, y);
         const int top = std::max(y - 1, 0) / cellSize;
         const int bottom = std::min((y + 1) / cellSize, cells.rows - 1);
         for (int column = 0; column < cells.columns; ++column) {

@@ -5,10 +5,22 @@
 #include <SDL_rect.h>
 #include <SDL_surface.h>
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace inkaroo {
+
+// Pictures are looked at in cells of this many texels each way.
+inline constexpr int cellSize = 32;
+
+// One row of a picture of 32-bit texels.
+inline std::span<const Uint32> texelRow(const SDL_Surface& pixels, int y) {
+    return {reinterpret_cast<const Uint32*>(static_cast<const std::byte*>(pixels.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pixels.pitch),
+            static_cast<std::size_t>(pixels.w)};
+}
 
 // A grid of booleans, row after row.
 struct Tiles {

@@ -82,14 +82,19 @@ SDL_Texture* Textures::find(const PictureRef& picture) const {
     return found == loaded.end() ? nullptr : found->second.texture.get();
 }
 
-const ShownCells* Textures::shownCells(const PictureRef& picture) const {
+const Textures::Coverage* Textures::coverageOf(const PictureRef& picture) const {
     const auto found = loaded.find(picture);
-    return found == loaded.end() || !found->second.coverage.shown ? nullptr : &*found->second.coverage.shown;
+    return found == loaded.end() ? nullptr : &found->second.coverage;
+}
+
+const ShownCells* Textures::shownCells(const PictureRef& picture) const {
+    const Coverage* coverage = coverageOf(picture);
+    return coverage && coverage->shown ? &*coverage->shown : nullptr;
 }
 
 const SDL_Rect* Textures::opaqueTexels(const PictureRef& picture) const {
-    const auto found = loaded.find(picture);
-    return found == loaded.end() || !found->second.coverage.opaque ? nullptr : &*found->second.coverage.opaque;
+    const Coverage* coverage = coverageOf(picture);
+    return coverage && coverage->opaque ? &*coverage->opaque : nullptr;
 }
 
 void Textures::prepare(const PictureRef& picture) {

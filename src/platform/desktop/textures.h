@@ -64,6 +64,7 @@ private:
         int rowsFilled = 0;
     };
 
+    const Coverage* coverageOf(const PictureRef& picture) const;
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
