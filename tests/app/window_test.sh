@@ -26,6 +26,9 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Inkaroo$'); }
 click_until() { logged "${@:3}" || ! xdotool mousemove --window "$window" "$1" "$2" click 1; }
 escape_until() { logged "$@" || { xdotool key Escape && sleep 1 && false; }; }
 
+# Seconds of processor time that a process has taken.
+cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$1/stat"; }
+
 # The program must show its refusal in a window until the player quits, then fail with the exit code 1 and these
 # words.
 refuses_in_window() {
@@ -36,6 +39,12 @@ refuses_in_window() {
     sleep 2
     await eval 'refusal=$(xdotool search --all --onlyvisible --pid '"$copy"' --name "^Inkaroo$")'
     kill -0 "$copy" || fail "the refusal did not wait for the player"
+    # A card that stands still waits for events: below 5 % of a core.
+    local used
+    used=$(cpu_seconds "$copy")
+    sleep 2
+    awk -v before="$used" -v after="$(cpu_seconds "$copy")" 'BEGIN { exit !(after - before < 0.1) }' ||
+        fail "the refusal window kept busy while it waited"
     xdotool windowfocus --sync "$refusal" key Escape
     wait "$copy" || status=$?
     [[ $status == 1 ]] && grep -q -- "$1" errors || fail "'${*:2}' should have said '$1' (exit code $status)"

@@ -124,10 +124,10 @@ void runOnDesktop(Options options, const Launcher& launch) {
     // A file-size limit is then one more save that fails, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     const Display display{Display::Kind::desktop};
-    if (!options.screen) {
-        options.roomForWindow = Display::largestScreen(contentSize);
-        options.screen = defaultScreen();
-    }
+    // A screen that is not given is a window, which may grow as large as the display: its pictures are the
+    // sharp ones if it could show them so.
+    options.density = densityFor(options.screen.value_or(Display::largestScreen(contentSize)));
+    if (!options.screen) options.screen = defaultScreen();
     for (;;) {
         try {
             return runGame(display, options, launch);

@@ -27,7 +27,7 @@ struct Device::Services {
     Vec2 screenSize = options.screen.value_or(contentSize);
     DocumentsFolder documents{options.documents, options.platform};
     // Chosen before any picture is loaded; a window resized later only stretches them.
-    PictureFiles pictures{assets, densityFor(densityRoom(options))};
+    PictureFiles pictures{assets, options.density.value_or(densityFor(screenSize))};
     std::unique_ptr<Speaker> speaker = Speaker::open(assets, output);
     MoviePlayer movies{assets, *speaker};
     Dialogs dialogs{pictures, screenSize};

@@ -19,14 +19,9 @@ struct Options {
     std::string documents;
     std::string settingsFile;
     std::optional<Vec2> screen;
-    // The largest the window can be, where no screen is given: it decides the pictures' density.
-    std::optional<Vec2> roomForWindow;
+    // The pictures' density, chosen where the desktop starts; without a window, the screen's.
+    std::optional<int> density;
 };
-
-// The size by which the pictures' density is chosen.
-inline Vec2 densityRoom(const Options& options) {
-    return options.roomForWindow.value_or(options.screen.value_or(contentSize));
-}
 
 struct CommandLine {
     std::string program;

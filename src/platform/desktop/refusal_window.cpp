@@ -5,35 +5,35 @@
 
 #include <SDL.h>
 
-#include <thread>
+#include <utility>
 
 namespace inkaroo {
 namespace {
 
-constexpr Ms frameTime = 16ms;
-
 enum class Answer { waiting, quit, mend };
 
-// The dialog's touches and its back key; closing the window quits.
-void handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answer& answer) {
+// The dialog's touches and its back key; closing the window quits. Answers whether the window may look different.
+bool handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answer& answer) {
     switch (event.type) {
-    case SDL_QUIT: answer = Answer::quit; break;
+    case SDL_QUIT: answer = Answer::quit; return false;
+    // Shown, uncovered or resized.
+    case SDL_WINDOWEVENT: return true;
     case SDL_KEYUP:
         if (keyOf(event.key.keysym.sym) == Key::back) dialogs.back();
-        break;
+        return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
         dialogs.touch({event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended,
                        window.toContent(event.button.x, event.button.y)});
-        break;
-    default: break;
+        return true;
+    default: return false;
     }
 }
 
 Answer waitForAnswer(const Display& display, const Options& options, Vec2 windowSize, const Refusal& refusal) {
     const AssetFolder assets = AssetFolder::find();
-    PictureFiles pictures{assets, densityFor(densityRoom(options))};
+    PictureFiles pictures{assets, options.density.value_or(bakedDensities.front())};
     const Vec2 screen = *options.screen;
     Window window{display, screen, windowSize, pictures};
     Dialogs dialogs{pictures, screen};
@@ -45,12 +45,17 @@ Answer waitForAnswer(const Display& display, const Options& options, Vec2 window
     if (refusal.mend) dialog.buttons.push_back({refusal.mend->label, [&] { answer = Answer::mend; }});
     dialogs.show(std::move(dialog));
 
-    while (answer == Answer::waiting) {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, window, dialogs, answer);
-        dialogs.step();
-        window.draw([&](SdlCanvas& canvas) { dialogs.draw(canvas); });
-        window.present();
-        std::this_thread::sleep_for(frameTime);
+    // The card stands still, so the window sleeps until an event and draws only what it may have changed.
+    for (bool changed = true; answer == Answer::waiting;) {
+        if (std::exchange(changed, false)) {
+            dialogs.step();
+            window.draw([&](SdlCanvas& canvas) { dialogs.draw(canvas); });
+            window.present();
+        }
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) return Answer::quit;
+        do changed = handle(event, window, dialogs, answer) || changed;
+        while (answer == Answer::waiting && SDL_PollEvent(&event) != 0);
     }
     return answer;
 }
