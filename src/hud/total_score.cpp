@@ -11,6 +11,7 @@
 #include "util/ratio_pose.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace inkaroo {
 namespace {
@@ -88,8 +89,10 @@ void TotalScore::countUpScore() {
     // The step starts at 1 and gains a tenth a frame, rounded.
     const int add = std::min(fastestCount, (15 + ++countedFrames) / 10);
     const int before = shownTotal;
-    shownTotal = std::min(before + add, currentTotal);
-    if (shownTotal == before + add) {
+    // Wide, for a total at the top of the range.
+    const std::int64_t wanted = std::int64_t{before} + add;
+    shownTotal = static_cast<int>(std::min<std::int64_t>(wanted, currentTotal));
+    if (shownTotal == wanted) {
         if (!std::exchange(countSoundOn, true)) sound_engine.playSound("scorecount");
         spark();
     } else {

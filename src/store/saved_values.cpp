@@ -2,6 +2,7 @@
 
 #include "util/strings.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace inkaroo {
@@ -72,10 +73,11 @@ std::optional<T> Saved<T>::read(std::string_view text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return std::string{text};
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
+        // A number beyond the type reads as its nearest end, as one beyond its key's range does.
         const auto number = parseNumber(text);
-        if (!number || *number < std::numeric_limits<T>::lowest() || *number > std::numeric_limits<T>::max())
-            return std::nullopt;
-        return static_cast<T>(*number);
+        if (!number) return std::nullopt;
+        return static_cast<T>(
+            std::clamp<double>(*number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
     } else {
         for (const T choice : choices(T{}))
             if (text == write(choice)) return std::make_optional(choice);

@@ -45,6 +45,16 @@ TEST_F(Rewards, EveryMultipleOf250PaysOnePearlEvenWhenTheCountIsInterrupted) {
     EXPECT_EQ(pearls(), 2);
 }
 
+TEST_F(Rewards, ATotalBeyondTheRangeIsShownAtItsEndAndPaysNothing) {
+    game().database.saveText(keys::totalScore.name, "3000000000", 1, keys::totalScore.protection);
+    TotalScore& total = game().totalScore;
+    total.init();
+    total.showScoreUi();
+    driver().wait(60);
+    EXPECT_TRUE(onScreen("2147483647"));
+    EXPECT_EQ(pearls(), 0);
+}
+
 TEST_F(Rewards, ThePoolHoldsTwentyPearlsAndNeverCountsAPayment) {
     FlyingPearls& pool = game().showPearls;
     pool.showExplosionPearl({600, 40}, {320, 480}, 90, FlightMode::feed);

@@ -88,7 +88,7 @@ TEST_F(SaveStore, AValueWithoutAMatchingIntegrityRowRaisesTheAlarmAndIsStillRetu
 
 TEST_F(SaveStore, SenselessValuesReadAsTheDefault) {
     open();
-    for (const char* text : {"", "many", "12 pearls", "nan", "1e99"}) {
+    for (const char* text : {"", "many", "12 pearls", "nan", "inf"}) {
         database->saveText("levelCost", text, 1, Protection::hashed);
         database->saveText("levelType", text, 1, Protection::plain);
         EXPECT_EQ(database->load(keys::levelCost), 40) << text;
@@ -104,7 +104,10 @@ TEST_F(SaveStore, NumbersStayInTheirRangesAndSumsStopAtTheEnd) {
                                                                  {keys::totalPearls, "-5", 0},
                                                                  {keys::bonusPayMode, "99", 10},
                                                                  {keys::levelHiscore(Campaign::maya, 3), "-1", 0},
-                                                                 {keys::totalScore, "2147483647", most}}) {
+                                                                 {keys::totalScore, "2147483647", most},
+                                                                 {keys::totalScore, "3000000000", most},
+                                                                 {keys::levelCost, "1e99", most},
+                                                                 {keys::totalPearls, "-3000000000", 0}}) {
         database->saveText(key.name, text, 1, key.protection);
         EXPECT_EQ(database->load(key), read) << key.name;
     }
