@@ -126,6 +126,38 @@ TEST_F(Services, ADamagedLedgerClosesThePhonesStoreAndIsNoConcernOfADesktop) {
     EXPECT_EQ(folder.read("documents/test_store.json"), damaged);
 }
 
+// Damaged while the store asks the player to pay, or while the game holds a paid transaction.
+TEST_F(Services, ALedgerDamagedDuringPlayClosesTheStoreAsGentlyAsAtStart) {
+    using enum Transaction::State;
+    const auto is = [](Transaction::State state) { return testing::Field(&Transaction::state, state); };
+    const std::string damaged = "{";
+    for (const bool whilePaying : {true, false}) {
+        SCOPED_TRACE(whilePaying ? "paying" : "finishing");
+        std::filesystem::remove(folder.path("documents/test_store.json"));
+        std::vector<Transaction> delivered;
+        StoreService& store = start().store;
+        store.start([&](const Transaction& transaction) { delivered.push_back(transaction); });
+        store.purchase({"large"});
+        if (!whilePaying) {
+            press("Buy");
+            run(1);
+            ASSERT_THAT(delivered, ElementsAre(is(purchased)));
+        }
+        folder.write("documents/test_store.json", damaged);
+        if (whilePaying)
+            press("Buy");
+        else
+            store.finish(delivered.back());
+        run(1);
+        EXPECT_EQ(std::ranges::count(shown(), "The store is closed"), 1);
+        press("OK");
+        store.purchase({"large"});
+        run(1);
+        EXPECT_THAT(delivered, testing::Contains(is(failed)).Times(whilePaying ? 2 : 1));
+        EXPECT_EQ(folder.read("documents/test_store.json"), damaged);
+    }
+}
+
 TEST_F(Services, AnInterruptedTouchIsCancelledAndPressesNothing) {
     System& system = start().system;
     device->touch({TouchPhase::began, {}});

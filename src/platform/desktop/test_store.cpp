@@ -10,35 +10,20 @@ namespace {
 
 constexpr std::string_view ledgerFile = "test_store.json";
 
-struct Ledger {
+} // namespace
+
+struct TestStore::Ledger {
     // The product of each transaction that is paid and not yet finished.
     std::map<std::string, std::string> unfinished;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Ledger, unfinished)
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger, unfinished)
-
-Ledger readLedger(const DocumentsFolder& documents) {
-    const auto text = documents.read(ledgerFile);
-    try {
-        return text ? nlohmann::json::parse(*text).get<Ledger>() : Ledger{};
-    } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("The test store's ledger " + documents.path(ledgerFile) + " is damaged");
-    }
-}
-
-bool writeLedger(const DocumentsFolder& documents, const Ledger& ledger) {
-    return documents.write(ledgerFile, nlohmann::json(ledger).dump(2));
-}
-
-} // namespace
 
 void TestStore::start(Listener onTransaction) {
     listener = std::move(onTransaction);
     if (!open) return;
-    try {
-        for (const auto& [id, productId] : readLedger(documents).unfinished)
+    if (const auto ledger = readLedger()) {
+        for (const auto& [id, productId] : ledger->unfinished)
             deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
-    } catch (const std::runtime_error& error) {
-        close(error.what());
     }
 }
 
@@ -57,19 +42,35 @@ void TestStore::purchase(const std::vector<std::string>& productIds) {
 
 void TestStore::finish(const Transaction& transaction) {
     if (!open) return;
-    Ledger ledger = readLedger(documents);
-    if (ledger.unfinished.erase(transaction.id) > 0) writeLedger(documents, ledger);
+    auto ledger = readLedger();
+    if (ledger && ledger->unfinished.erase(transaction.id) > 0) writeLedger(*ledger);
 }
 
 void TestStore::pay(const std::string& productId) {
-    Ledger ledger = readLedger(documents);
+    auto ledger = open ? readLedger() : std::nullopt;
+    if (!ledger) return fail(productId, "unknown", "the store is closed");
     // Not a count: if the ledger were lost, the game would take the next sales for ones it had paid out.
     const std::string id = randomId();
-    ledger.unfinished[id] = productId;
-    if (writeLedger(documents, ledger))
+    ledger->unfinished[id] = productId;
+    if (writeLedger(*ledger))
         deliver({.id = id, .state = Transaction::State::purchased, .productId = productId});
     else
         fail(productId, "unknown", "the purchase could not be recorded");
+}
+
+// Damage found at start or in play closes the store alike.
+std::optional<TestStore::Ledger> TestStore::readLedger() {
+    const auto text = documents.read(ledgerFile);
+    try {
+        return text ? nlohmann::json::parse(*text).get<Ledger>() : Ledger{};
+    } catch (const nlohmann::json::exception&) {
+        close("The test store's ledger " + documents.path(ledgerFile) + " is damaged");
+        return std::nullopt;
+    }
+}
+
+bool TestStore::writeLedger(const Ledger& ledger) {
+    return documents.write(ledgerFile, nlohmann::json(ledger).dump(2));
 }
 
 void TestStore::fail(const std::string& productId, const std::string& type, const std::string& reason) {

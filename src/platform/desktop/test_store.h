@@ -5,6 +5,8 @@
 #include "platform/desktop/mailbox.h"
 #include "platform/store_service.h"
 
+#include <optional>
+
 namespace inkaroo {
 
 // Stands in for a phone's store. It charges nothing, but like a real one it remembers a paid transaction until the
@@ -20,6 +22,11 @@ public:
     void finish(const Transaction& transaction) override;
 
 private:
+    struct Ledger;
+
+    // None when it is damaged, which closes the store.
+    std::optional<Ledger> readLedger();
+    bool writeLedger(const Ledger& ledger);
     void pay(const std::string& productId);
     void fail(const std::string& productId, const std::string& type, const std::string& reason);
     void deliver(const Transaction& transaction);
