@@ -6,6 +6,7 @@
 #include "screens/sound_panel.h"
 #include "services/analytics_utils.h"
 #include "services/sound_engine.h"
+#include "util/ratio_pose.h"
 
 namespace inkaroo {
 
@@ -15,13 +16,19 @@ OptionsPanel::OptionsPanel(const Context& context, const ScreenLinks& neighbours
     optionsBG->setPosition({optionsBG->width() / 2, hiddenY()});
     slide = scope.tween(optionsBG, {.y = hiddenY() - optionsBG->height()}, {600ms, Ease::easeOut});
 
-    buttons.push_back(addButton(context,
-                                {.image = "quit", .at = {60, 905}, .bounce = false, .rotation = 180, .swallow = true},
-                                [this] { close(); }));
-    addPanelButton<SoundPanel>({.image = "sound", .at = {190, 895}, .delay = 100ms, .swallow = true}, soundPanel);
-    addPanelButton<HelpSign>({.image = "help", .at = {320, 905}, .delay = 200ms, .swallow = true}, helpSign);
-    addPanelButton<SocialPanel>({.image = "social", .at = {450, 895}, .delay = 150ms, .swallow = true}, socialPanel);
-    addPanelButton<LegalSign>({.image = "vmo", .at = {580, 905}, .delay = 50ms, .swallow = true}, legalSign);
+    // On a narrow screen the row shrinks as a whole, as the HUD's does, so that its buttons stay round and apart.
+    const double size = narrowFit(engine);
+    buttons.push_back(addButton(
+        context, {.image = "quit", .at = {60, 905}, .bounce = false, .rotation = 180, .swallow = true, .size = size},
+        [this] { close(); }));
+    addPanelButton<SoundPanel>({.image = "sound", .at = {190, 895}, .delay = 100ms, .swallow = true, .size = size},
+                               soundPanel);
+    addPanelButton<HelpSign>({.image = "help", .at = {320, 905}, .delay = 200ms, .swallow = true, .size = size},
+                             helpSign);
+    addPanelButton<SocialPanel>({.image = "social", .at = {450, 895}, .delay = 150ms, .swallow = true, .size = size},
+                                socialPanel);
+    addPanelButton<LegalSign>({.image = "vmo", .at = {580, 905}, .delay = 50ms, .swallow = true, .size = size},
+                              legalSign);
 }
 
 double OptionsPanel::hiddenY() const {

@@ -94,13 +94,7 @@ TEST_F(Hud, OnATallScreenTheButtonsStayApartAndUnderTheirBubbles) {
 TEST_F(Hud, OnATallScreenTheButtonRowKeepsItsShapeAndFitsAcross) {
     options.screen = tallScreen;
     enterWith(0);
-    const std::vector<std::string_view> row{"button_quit.png", "button_help.png", "moves_count.png",
-                                            "button_retry.png"};
-    std::vector<Rect> drawn;
-    for (const std::string_view file : row) drawn.push_back(driver().find(file).value());
-    EXPECT_GE(drawn.front().x, 0);
-    EXPECT_LE(drawn.back().right(), screenW);
-    for (std::size_t i = 1; i < drawn.size(); ++i) EXPECT_LT(drawn[i - 1].right(), drawn[i].x) << row[i];
+    expectRowFitsAcross({"button_quit.png", "button_help.png", "moves_count.png", "button_retry.png"});
     for (const std::string_view button : {"button_quit.png", "button_help.png", "button_retry.png"})
         EXPECT_NEAR(drawnAspect(driver().find(button).value()), 1, 1e-6) << button;
 }

@@ -44,6 +44,19 @@ TEST_F(OptionsMenu, ShowsOneSubPanelAtATimeAndClosesAtATouchOnTheMap) {
     EXPECT_TRUE(onScreen("button_options.png"));
 }
 
+TEST_F(OptionsMenu, OnATallScreenItsRowKeepsItsShapeAndFitsAcross) {
+    options.screen = tallScreen;
+    enter({});
+    open();
+    // Until the last has grown in.
+    waitSeconds(3);
+    const std::vector<std::string_view> row{"button_quit.png", "button_sound.png", "button_help.png",
+                                            "button_social.png", "button_vmo.png"};
+    expectRowFitsAcross(row);
+    for (const std::string_view button : row)
+        EXPECT_NEAR(drawnAspect(driver().find(button).value()), 1, 1e-6) << button;
+}
+
 TEST_F(OptionsMenu, TheSwitchesAreHeardAndKeptInTheSlot) {
     enter({});
     open();

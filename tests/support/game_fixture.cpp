@@ -46,6 +46,18 @@ double GameFixture::drawnAspect(const Rect& bounds) const {
     return (bounds.width * screen.x / screenW) / (bounds.height * screen.y / screenH);
 }
 
+void GameFixture::expectRowFitsAcross(const std::vector<std::string_view>& files) const {
+    std::vector<Rect> drawn;
+    for (const std::string_view file : files) {
+        const std::optional<Rect> bounds = driver().find(file);
+        ASSERT_TRUE(bounds) << file;
+        drawn.push_back(*bounds);
+    }
+    EXPECT_GE(drawn.front().x, 0);
+    EXPECT_LE(drawn.back().right(), screenW);
+    for (std::size_t i = 1; i < drawn.size(); ++i) EXPECT_LT(drawn[i - 1].right(), drawn[i].x) << files[i];
+}
+
 bool GameFixture::waitForNetwork(const std::function<bool()>& condition) const {
     return eventually([&] {
         driver().wait();

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace inkaroo {
 
 // One installation of the real game, which a test may start again and again.
@@ -26,6 +28,8 @@ protected:
 
     // Its width over its height as the device's screen shows it, which stretches the content to fill it.
     double drawnAspect(const Rect& bounds) const;
+    // The pictures, from left to right, lie inside the screen's width, each clear of the next.
+    void expectRowFitsAcross(const std::vector<std::string_view>& files) const;
 
     Driver& driver() const { return *running; }
     Game& game() const { return running->game(); }

@@ -49,7 +49,14 @@ void drawVedudiza(cairo_t* cr, Parts& parts, double phase) {
         });
     }
     parts.draw(cr, "body");
-    const Posed head(cr, {.at = {0, -43 + 1.5 * wave(phase - 0.15)}});
+    // A rider sits on its back, so it turns its head aside on a long neck, where the head still shows.
+    constexpr Vec2 neckRoot{-8, -28};
+    constexpr double neckLength = 36;
+    const double sway = 4 * wave(phase - 0.3);
+    const art::Warp neck = art::bend(neckLength, [&](double along) { return 140 - (45 - sway) * along; });
+    parts.draw(cr, "neck", {.at = neckRoot}, neck);
+    const double facing = 185 + sway;
+    const Posed head(cr, {.at = neckRoot + neck({0, neckLength}) + polar(facing, 8), .turn = facing - 270});
     parts.draw(cr, "head");
     for (double side : bothSides) drawEye(cr, parts, {.at = {11 * side, -5}}, {.look = {0, -0.7}}, side);
 }
