@@ -10,7 +10,7 @@ readonly studioFormat=(-r "$studioRate" -c 1 -e float -b 32)
 readonly mixHeadroom=24
 declare -rA formants=([a]="800 1250 2700" [e]="520 1900 2600" [i]="310 2300 3000" [o]="480 820 2600" [u]="330 750 2400")
 
-layers=() finishing=() levelOffset=0 loopLength=""
+layers=() finishing=() levelOffset=0 loopLength="" spoken=""
 # Seeded by the recipe's name, so that no two effects share their noise.
 seed=$(basename "$recipe" | cksum | cut -d ' ' -f 1)
 
@@ -135,3 +135,6 @@ loops() { loopLength=$1; }
 
 # level DB: louder or softer than the standard effect.
 level() { levelOffset=$1; }
+
+# spoken: a line that must be understood over the music, levelled by its loudness rather than by its loudest moment.
+spoken() { spoken=yes; }
