@@ -54,13 +54,13 @@ foldLoop() {
 # room for the measures to differ (LUFS and dBTP, as EBU R128 measures them).
 readonly musicLoudness=-16 truePeakCeiling=-1.5
 
-# loudness FILE [FILTER]: the integrated loudness and the true peak. A sound shorter than a gating block has no loudness.
+# loudness FILE: the integrated loudness and the true peak. A sound shorter than a gating block has no loudness.
 loudness() {
-    ffmpeg -hide_banner -nostats -i "$1" -af "${2:+$2,}loudnorm=print_format=json" -f null - 2>&1 |
+    ffmpeg -hide_banner -nostats -i "$1" -af loudnorm=print_format=json -f null - 2>&1 |
         awk -F '"' '/"input_i"/ { loudness = $4 } /"input_tp"/ { peak = $4 } END { print loudness, peak }'
 }
 
-# master IN OUT CHANGE: moves the level by CHANGE dB, as far as the true peak ceiling allows. Nothing but the level moves.
+# master IN OUT CHANGE: moves the level by CHANGE dB, as far as the true peak ceiling allows. Only the level moves.
 master() {
     local loudness peak
     read -r loudness peak <<<"$(loudness "$1")"
