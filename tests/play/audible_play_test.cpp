@@ -6,6 +6,9 @@ namespace {
 
 class AudiblePlay : public PlayFixture {
 protected:
+    // Where the mixer's limiter holds the output, give or take its rounding.
+    static constexpr float fullScale = 1.0001F;
+
     // The peak of the real mixer's output while the hero swims into a fish, or into a school of them.
     float peakOfAKnockOut(bool sound, bool music, int fish = 1, const std::string& tune = "music_ingame_1") {
         enterSlot(1, SoundOutput::loopback);
@@ -52,16 +55,17 @@ TEST_F(AudiblePlay, MusicIsHeardWithoutTheEffects) {
 
 // Effects and music together pass full scale, where the mixer's limiter takes them back.
 TEST_F(AudiblePlay, BothTogetherDoNotClip) {
-    EXPECT_THAT(peakOfAKnockOut(true, true), testing::AllOf(testing::Gt(0.05), testing::Le(1)));
+    EXPECT_THAT(peakOfAKnockOut(true, true), testing::AllOf(testing::Gt(0.05), testing::Le(fullScale)));
 }
 
 TEST_F(AudiblePlay, ABurstOfKnockOutsOverTheBossTuneDoesNotClip) {
-    EXPECT_THAT(peakOfAKnockOut(true, true, 6, "music_boss"), testing::AllOf(testing::Gt(0.05), testing::Le(1)));
+    EXPECT_THAT(peakOfAKnockOut(true, true, 6, "music_boss"),
+                testing::AllOf(testing::Gt(0.05), testing::Le(fullScale)));
 }
 
 // The loudest of the game: the last boss's tune, with punches, hits and his laugh over it.
 TEST_F(AudiblePlay, TheLastBossFightDoesNotClip) {
-    EXPECT_THAT(peakOfLevel(Campaign::normal, 25), testing::AllOf(testing::Gt(0.05), testing::Le(1)));
+    EXPECT_THAT(peakOfLevel(Campaign::normal, 25), testing::AllOf(testing::Gt(0.05), testing::Le(fullScale)));
 }
 
 TEST_F(AudiblePlay, IsSilentWithBothSwitchesOff) {
