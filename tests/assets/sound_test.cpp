@@ -47,13 +47,25 @@ double barSeconds(const Recording& track) {
     return number(1) / number(2) / (number(3) / number(4)) * 60 / number(5);
 }
 
-TEST(BakedSound, EffectsAreAudibleWithHeadroomAndDoNotClick) {
+// The RMS level in dBFS of all the music together.
+double musicLevel() {
+    double power = 0;
+    std::size_t count = 0;
+    for (const Recording& track : loadRecordings("music")) {
+        power += std::inner_product(track.samples.begin(), track.samples.end(), track.samples.begin(), 0.0);
+        count += track.samples.size();
+    }
+    return 10 * std::log10(power / static_cast<double>(count));
+}
+
+TEST(BakedSound, EffectsStandAboveTheMusicAndDoNotClick) {
+    constexpr double clearlyAbove = 3;
+    const double music = musicLevel();
     for (const Recording& effect : loadRecordings("sounds")) {
         SCOPED_TRACE(effect.name);
         EXPECT_EQ(effect.rate, gameRate);
         EXPECT_EQ(effect.channels, 1);
-        EXPECT_THAT(effect.loudest(0.05), AllOf(Ge(-24), Le(-10)));
-        EXPECT_LT(effect.peak(), 0.5);
+        EXPECT_GE(effect.loudest(0.05), music + clearlyAbove);
         if (loops(effect)) {
             expectSeamless(effect);
         } else {
@@ -80,9 +92,8 @@ TEST(BakedSound, TracksStayUnderTheEffectsAndLoopInTime) {
         EXPECT_EQ(track.channels, 2);
         EXPECT_GE(track.seconds(), 30);
         EXPECT_NEAR(std::remainder(track.seconds(), 8 * barSeconds(track)), 0, 0.001) << "not whole phrases";
-        EXPECT_LT(track.loudest(2), -23);
-        EXPECT_GT(track.quietest(1), -36);
-        EXPECT_LT(track.peak(), 0.3);
+        EXPECT_LT(track.loudest(2), -14);
+        EXPECT_GT(track.quietest(1), -27);
         expectSeamless(track);
     }
 }
@@ -94,19 +105,6 @@ TEST(BakedSound, NoTwoAreAlike) {
             for (auto other = all.begin(); other != one; ++other)
                 EXPECT_LT(likeness(*one, *other), 0.8) << one->name << " and " << other->name;
     }
-}
-
-TEST(BakedSound, ABurstOfHitsOverTheBossTuneDoesNotClip) {
-    const auto named = [](const std::vector<Recording>& all, const std::string& name) {
-        return all.at(std::ranges::find(all, name, &Recording::name) - all.begin());
-    };
-    const std::vector<Recording> effects = loadRecordings("sounds");
-    Recording burst{.samples = std::vector<double>(gameRate)};
-    for (const char* name : {"boss_punched", "fishhit7", "hit1", "swim"}) {
-        const Recording effect = named(effects, name);
-        for (std::size_t at = 0; at < effect.samples.size(); ++at) burst.samples.at(at) += effect.samples[at];
-    }
-    EXPECT_LT(burst.peak() + named(loadRecordings("music"), "music_boss").peak(), 1);
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace inkaroo::movie {
 
-// An FFmpeg process that takes the frames, mixes the script's effects over the score, and writes H.264 and AAC.
+// An FFmpeg process that takes the frames, mixes the script's effects over the score at the music's loudness, and
+// writes H.264 and AAC.
 class Encoder {
 public:
     Encoder(const Script& script, Sources& sources, const std::filesystem::path& score,

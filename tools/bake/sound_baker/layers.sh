@@ -10,7 +10,7 @@ readonly studioFormat=(-r "$studioRate" -c 1 -e float -b 32)
 readonly mixHeadroom=24
 declare -rA formants=([a]="800 1250 2700" [e]="520 1900 2600" [i]="310 2300 3000" [o]="480 820 2600" [u]="330 750 2400")
 
-layers=() finishing=() levelOffset=0 loopLength=""
+layers=() voices=() finishing=() levelOffset=0 loopLength="" spoken=""
 # Seeded by the recipe's name, so that no two effects share their noise.
 seed=$(basename "$recipe" | cksum | cut -d ' ' -f 1)
 
@@ -87,6 +87,7 @@ sing() {
     read -r first second third <<<"${formants[$4]}"
     glide "$1" "$2" "$3" saw "$6" equalizer $((first * $5 / 100)) 3q 18 equalizer $((second * $5 / 100)) 5q 16 \
         equalizer $((third * $5 / 100)) 7q 12 lowpass $((28 * $5)) "${@:7}"
+    voices+=("${layers[-1]}")
 }
 
 # laugh AT DB STEP VOWEL THROAT PITCH...: a breath and a falling vowel for each pitch, STEP apart.
@@ -106,6 +107,7 @@ say() {
     sox "$work/spoken.wav" "${studioFormat[@]}" "$work/speech.wav" gain -n -18 silence 1 1s -55d reverse \
         silence 1 1s -50d fade h 0.035 reverse fade h 0.004
     addLayer "$1" "$2" "$work/speech.wav" "${@:7}" rate $studioRate
+    voices+=("${layers[-1]}")
 }
 
 # play AT DB PROGRAM|drums NOTES: ABC notes of a tenth of a second each, on a General MIDI instrument.
@@ -135,3 +137,7 @@ loops() { loopLength=$1; }
 
 # level DB: louder or softer than the standard effect.
 level() { levelOffset=$1; }
+
+# spoken: a line that must be understood over the music, levelled by its loudness rather than by its loudest moment.
+# Its voices, said or sung, are made denser for that.
+spoken() { spoken=yes; }

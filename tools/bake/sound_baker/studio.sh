@@ -42,14 +42,6 @@ perform() {
         -o synth.lock-memory=0 -o player.reset-synth=0 -r $studioRate -O float -F "$2" "${@:3}" "$1" >/dev/null
 }
 
-# statistic NAME FILE [EFFECT...]: a figure of SoX's stats, over all channels.
-statistic() {
-    sox "$2" -n "${@:3}" stats -w 0.05 2>&1 | awk -v name="$1" 'index($0, name) == 1 { print $4 }'
-}
-
-# Levels are measured as the ear weighs them: little bass, more treble.
-readonly earWeighting=(highpass 100 treble 4 1500)
-
 # foldLoop IN OUT SECONDS: lays what rings on after the loop's end over its start, so that the seam cannot be heard.
 foldLoop() {
     local samples
@@ -58,10 +50,19 @@ foldLoop() {
     sox -m -v 1 "$1" -v 1 "$work/tail.wav" "$2" trim 0 "${samples}s"
 }
 
-# master IN OUT MEASURED WANTED CEILING: brings a level to the wanted one, as far as the peak ceiling allows (all dBFS).
+# The music's loudness, which the movies share and the effects follow, and the true peak that no sound may pass, with
+# room for the measures to differ (LUFS and dBTP, as EBU R128 measures them).
+readonly musicLoudness=-16 truePeakCeiling=-1.5
+
+# loudness FILE: the integrated loudness and the true peak. A sound shorter than a gating block has no loudness.
+loudness() {
+    ffmpeg -hide_banner -nostats -i "$1" -af loudnorm=print_format=json -f null - 2>&1 |
+        awk -F '"' '/"input_i"/ { loudness = $4 } /"input_tp"/ { peak = $4 } END { print loudness, peak }'
+}
+
+# master IN OUT CHANGE: moves the level by CHANGE dB, as far as the true peak ceiling allows. Only the level moves.
 master() {
-    local change room
-    change=$(calc "$4 - ($3)")
-    room=$(calc "$5 - ($(statistic 'Pk lev dB' "$1"))")
-    sox "$1" -e signed -b 16 "$2" gain "$(calc "($change < $room ? $change : $room)")"
+    local loudness peak
+    read -r loudness peak <<<"$(loudness "$1")"
+    sox "$1" -e signed -b 16 "$2" gain "$(calc "($3 < $truePeakCeiling - ($peak) ? $3 : $truePeakCeiling - ($peak))")"
 }
