@@ -3,6 +3,7 @@
 #include "frame/settings.h"
 #include "full_disk.h"
 #include "save_rows.h"
+#include "util/hmac.h"
 
 #include <gmock/gmock.h>
 
@@ -116,7 +117,11 @@ TEST_F(SaveStore, NumbersStayInTheirRangesAndSumsStopAtTheEnd) {
 }
 
 TEST_F(SaveStore, TheLastOfTwoRowsCountsAndDeletingTouchesNothingElse) {
-    writeRows(phone, "one", {{"shopMode", "0"}, {"shopMode", "1"}, {"hint3", "1"}, {"#hint3", "1"}});
+    writeRows(phone, "one",
+              {{"shopMode", "0"},
+               {"shopMode", "1"},
+               {"hint3", "1"},
+               {"#hint3", hmacSha1("#hint3" + phone.config.saveSalt, "1")}});
     writeRows(phone, "two", {{"shopMode", "1"}});
     open();
     EXPECT_EQ(database->load(keys::shopMode), 1);
@@ -190,12 +195,16 @@ TEST_F(SaveStore, KeepsALastGoodCopyOnlyOfAFileThatPassesItsChecks) {
     database.reset();
     const std::string good = bytes(lastGood);
     EXPECT_THAT(good, testing::Not(IsEmpty()));
-    // A changed value, and an integrity row whose key no longer names it.
+    // A changed value, which the game meets as tampering, and an integrity row whose key no longer names it, which a
+    // start refuses.
     for (const std::string_view harm : {"UPDATE one SET value = '41' WHERE key = 'totalPearls'",
                                         "UPDATE one SET key = '#totalPearlz' WHERE key = '#totalPearls'"}) {
         std::ofstream{path, std::ios::binary} << good;
         openSave(phone).exec(std::string{harm});
-        open();
+        try {
+            open();
+        } catch (const Refusal&) {
+        }
         database.reset();
         EXPECT_TRUE(bytes(lastGood) == good) << harm;
     }
