@@ -5,6 +5,7 @@
 #include "save_rows.h"
 #include "util/hmac.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -224,6 +225,68 @@ TEST_F(SaveStore, KeepsTheNewestFewCopiesBeforeARewrite) {
     for (const std::string& copy : copies)
         EXPECT_EQ(SQLite::Database{copy}.execAndGet("SELECT value FROM one WHERE key = 'totalPearls'").getString(),
                   "40");
+}
+
+TEST_F(SaveStore, NeverLetsGoOfTheCopyJustTakenWhenTheOlderOnesLieLater) {
+    open();
+    database->save(keys::totalPearls, 40);
+    database->commit();
+    // Taken while the clock was a year ahead.
+    const auto ahead = std::filesystem::file_time_type::clock::now() + std::chrono::hours{24 * 365};
+    for (int copy = 1; copy <= 5; ++copy) {
+        const std::string name = phone.documentPath(fmt::format("data.2027-12-30-00000{}.db", copy));
+        std::filesystem::copy_file(path, name);
+        std::filesystem::last_write_time(name, ahead);
+    }
+    database->keepCopy();
+    database.reset();
+
+    const auto copies = copiesOf(phone);
+    EXPECT_EQ(copies.size(), 5);
+    EXPECT_THAT(copies, testing::Contains(testing::Not(HasSubstr("2027"))));
+}
+
+TEST_F(SaveStore, KeepsTheGoodCopiesOfTheLastFewStartsAndOfTheLastDaysPlayed) {
+    constexpr int days = 10;
+    const std::string lastGood = phone.documentPath("data.last-good.db");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int start = 0; start <= days; ++start) {
+        // Each start a day after the one before.
+        if (std::filesystem::exists(lastGood))
+            std::filesystem::last_write_time(lastGood, now - std::chrono::hours{24 * (days - start + 1)});
+        open();
+        database->save(keys::totalPearls, start);
+        database->closeDatabase();
+    }
+    std::vector<int> kept;
+    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+        if (entry.path().filename().string().starts_with("data.good."))
+            kept.push_back(std::stoi(readRows(entry.path(), "one").find("totalPearls")->second));
+    std::ranges::sort(kept);
+    // The first start's file held no rows yet; of the rest, one a day for the last week.
+    EXPECT_EQ(kept, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, "9");
+}
+
+TEST_F(SaveStore, ASaveWhoseFileLeftItsFolderIsToldAsNotSaved) {
+    for (const auto& leave : std::vector<std::function<void()>>{[this] { std::filesystem::remove(path); },
+                                                                [this] {
+                                                                    std::filesystem::rename(path, path + ".away"),
+                                                                        std::filesystem::copy_file(path + ".away",
+                                                                                                   path);
+                                                                }}) {
+        std::filesystem::remove(path);
+        phone.alerts.clear();
+        open();
+        database->save(keys::totalPearls, 40);
+        database->commit();
+        leave();
+        database->save(keys::totalPearls, 50);
+        database->commit();
+        EXPECT_THAT(phone.alerts, ElementsAre(HasSubstr("no longer in its folder")));
+        database.reset();
+        std::filesystem::remove(path + ".away");
+    }
 }
 
 TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {
