@@ -39,20 +39,19 @@ public:
         return sum({}, 0, 24) == Checksum{bigEndian(log, 24), bigEndian(log, 28)};
     }
 
-    // Frames of this log follow on from each other; a frame whose salt is this log's and breaks the chain is damage.
+    // Frames of this log follow on from each other. One whose salt is this log's and breaks the chain is damage, and
+    // so is one that carries on the chain under another salt, which the checksum does not cover.
     bool framesHold() const {
         Checksum running = sum({}, 0, 24);
         bool broken = false;
         for (std::size_t frame = headerSize; frame + frameSize() <= log.size(); frame += frameSize()) {
             const bool ours =
                 bigEndian(log, frame + 8) == bigEndian(log, 16) && bigEndian(log, frame + 12) == bigEndian(log, 20);
-            if (!ours) {
-                broken = true;
-                continue;
-            }
-            if (broken) return false;
-            running = sum(sum(running, frame, 8), frame + frameHeaderSize, pageSize());
-            if (running != Checksum{bigEndian(log, frame + 16), bigEndian(log, frame + 20)}) return false;
+            const Checksum chained = sum(sum(running, frame, 8), frame + frameHeaderSize, pageSize());
+            const bool follows = chained == Checksum{bigEndian(log, frame + 16), bigEndian(log, frame + 20)};
+            if (ours ? broken || !follows : !broken && follows) return false;
+            broken = broken || !ours;
+            running = chained;
         }
         return true;
     }

@@ -96,12 +96,16 @@ void checkRows(const std::string& path, const SaveFile::Tables& tables, const In
                       advice::otherPlatform(!integrity.phone())};
 }
 
-// 2. keep copies. One that cannot be made costs nothing yet.
+// 2. keep copies. A file with a value that does not match its integrity row is no good copy, but the game may write
+// over that value before it reads it: it is copied as it is. A copy that cannot be made costs nothing yet.
 void keepCopies(const std::string& path, SaveFile& file, const SaveFile::Tables& tables, const Integrity& integrity,
                 const std::function<void(std::string_view)>& print) {
-    if (!holdsRows(tables) || !integrityHolds(tables, integrity)) return;
+    if (!holdsRows(tables)) return;
     try {
-        SaveCopies{path}.keepGood(file.sqlite());
+        if (integrityHolds(tables, integrity))
+            SaveCopies{path}.keepGood(file.sqlite());
+        else
+            SaveCopies{path}.keepBeforeRewrite(file.sqlite());
     } catch (const std::runtime_error& error) {
         print(error.what());
     }

@@ -21,7 +21,8 @@ class DatabaseUpdater;
 //   1. check: refuses, with the way back, a file that SQLite finds damaged, that holds what the game never writes, that
 //      is missing or empty beside copies of rows, whose log is damaged, or that the other kind of platform wrote. A
 //      log is first kept with its file, byte for byte, before SQLite replays it. Writes nothing else.
-//   2. keep copies: a file that passed and holds rows becomes this start's good copy. Writes only copies.
+//   2. keep copies: a file that passed and holds rows becomes this start's good copy; one with a value that does not
+//      match its integrity row is copied as it is. Writes only copies.
 // At start-up stage 3:
 //   3. mend slots: the tables that are missing are made; a file without rows is set up as a fresh installation; a
 //      slot that cannot say whether it is in play is set up anew, on its own, after a copy; receipts from before are

@@ -43,7 +43,7 @@ Files withLog(const std::string& save) {
     {
         SQLite::Database file{path, SQLite::OPEN_READWRITE};
         file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE one SET value = '130' WHERE key = 'totalPearls'");
+        file.exec("UPDATE one SET value = 'maya' WHERE key = 'levelType'");
         fs::copy_file(path + "-wal", path + ".log");
     }
     std::ifstream log{path + ".log", std::ios::binary};
@@ -82,12 +82,20 @@ Harm harm(const Files& pristine, Random& random) {
     }
 }
 
-// What of the slots' progress the file says, read as the game's rows hold it.
+// Of the keys of progress: pearls, scores, times, levels and what was bought or worn.
+bool isProgress(const std::string& key) {
+    constexpr std::array<std::string_view, 7> words{"total", "level",  "Record",  "highest",
+                                                    "shop",  "dress_", "gameMode"};
+    return !key.starts_with('#') && key != "levelType" && key != "levelSelectMode" && key != "oldLevelType" &&
+           std::ranges::any_of(words, [&](std::string_view word) { return key.find(word) != std::string::npos; });
+}
+
+// What of the slots' progress the file says, as the game's rows hold it.
 std::string progress(Game& game) {
     std::string said;
     for (int slot = 0; slot <= 2; ++slot)
         for (const auto& [key, value] : game.database.rowsOf(slot))
-            if (!key.starts_with('#') && key != "timeTotal") said += fmt::format("{}:{}={};", slot, key, value);
+            if (isProgress(key)) said += fmt::format("{}:{}={};", slot, key, value);
     return said;
 }
 

@@ -54,7 +54,7 @@ void leaveLog(const FakePhone& phone) {
     {
         SQLite::Database file{path, SQLite::OPEN_READWRITE};
         file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE one SET value = '130' WHERE key = 'totalPearls'");
+        file.exec("UPDATE one SET value = 'maya' WHERE key = 'levelType'");
         fs::copy_file(path + "-wal", path + ".log");
     }
     fs::rename(path + ".log", path + "-wal");

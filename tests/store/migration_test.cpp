@@ -178,8 +178,9 @@ TEST_F(Migration, TamperingFoundOnTheWayWipesEverythingAtThePressOfTheButton) {
     game->step();
     game->appEvent(AppEvent::exit);
     for (const char* table : {"zero", "one", "two", "three"}) EXPECT_THAT(readRows(phone, table), testing::IsEmpty());
+    // At the start, whose file did not match its integrity rows, before the migration and before the wipe.
     const auto copies = copiesOf(phone);
-    ASSERT_EQ(copies.size(), 2);
+    ASSERT_EQ(copies.size(), 3);
     EXPECT_EQ(readRows(copies.back(), "one"),
               (Rows{{"gameMode", "play"}, {"totalPearls", "9000"}, {"#totalPearls", "9"}}));
 }

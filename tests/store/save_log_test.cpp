@@ -33,17 +33,18 @@ TEST(SaveLog, AWholeLogAndTheEndOfOneCutShortAreNoDamage) {
     EXPECT_FALSE(logIsDamaged(log));
     EXPECT_FALSE(logIsDamaged(""));
     EXPECT_FALSE(logIsDamaged(log.substr(0, log.size() - 100)));
-    // The frames of an earlier log, with another salt, that a new log leaves behind it.
+    // The frames of an earlier log, with another salt and other sums, that a new log leaves behind it.
     std::string stale = log;
     stale[header + frameHeader + page + 8] ^= 1;
-    stale[header + frameHeader + page + 12] ^= 1;
+    stale[header + frameHeader + page + 16] ^= 1;
     EXPECT_FALSE(logIsDamaged(stale.substr(0, header + 2 * (frameHeader + page))));
 }
 
 TEST(SaveLog, ABitChangedAnywhereInAFrameOrTheHeaderIsDamage) {
     const std::string log = logOfTwoChanges();
-    for (const std::size_t offset : {std::size_t{4}, std::size_t{20}, header + 4, header + frameHeader + 100,
-                                     header + frameHeader + page + 16, log.size() - 1}) {
+    for (const std::size_t offset :
+         {std::size_t{4}, std::size_t{20}, header + 4, header + frameHeader + 100, header + frameHeader + page + 16,
+          header + frameHeader + page + 8, log.size() - 1}) {
         std::string damaged = log;
         damaged[offset] ^= 0x10;
         EXPECT_TRUE(logIsDamaged(damaged)) << offset;
