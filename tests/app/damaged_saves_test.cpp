@@ -270,6 +270,12 @@ TEST(DamagedSaves, OnlyOneOfTwoGamesOnTheFolderGoesBack) {
     overwrite(phone, "data.db", withBrokenPage());
     const Refusal first = refusalOf(phone);
     const Refusal second = refusalOf(phone);
+    {
+        // Held as a running game holds it.
+        SQLite::Database other{phone.documentPath("data.db"), SQLite::OPEN_READWRITE};
+        other.exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        EXPECT_THAT([&] { first.mend->action(); }, testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not")));
+    }
 
     first.mend->action();
     const Game playing{phone.platform, 1};
