@@ -1,17 +1,13 @@
 #include "damaged_save.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <random>
 
 namespace inkaroo {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A short stretch, unless INKAROO_SWEEP_CASES asks for more. INKAROO_SWEEP_REPORT prints the outcomes.
 constexpr int shortStretch = 40;
@@ -38,15 +34,9 @@ struct Files {
 
 Files withLog(const std::string& save) {
     const FakePhone phone;
-    const std::string path = phone.documentPath("data.db");
-    std::ofstream{path, std::ios::binary} << save;
-    {
-        SQLite::Database file{path, SQLite::OPEN_READWRITE};
-        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE one SET value = 'maya' WHERE key = 'levelType'");
-        fs::copy_file(path + "-wal", path + ".log");
-    }
-    std::ifstream log{path + ".log", std::ios::binary};
+    std::ofstream{phone.documentPath("data.db"), std::ios::binary} << save;
+    leaveLog(phone);
+    std::ifstream log{phone.documentPath("data.db-wal"), std::ios::binary};
     return {save, {std::istreambuf_iterator<char>{log}, {}}};
 }
 

@@ -93,6 +93,17 @@ std::string twoSlotSave() {
     return {std::istreambuf_iterator<char>{file}, {}};
 }
 
+void leaveLog(const FakePhone& phone) {
+    const std::string path = phone.documentPath("data.db");
+    {
+        SQLite::Database file{path, SQLite::OPEN_READWRITE};
+        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+        file.exec("UPDATE two SET value = 'maya' WHERE key = 'levelType'");
+        fs::copy_file(path + "-wal", path + ".log");
+    }
+    fs::rename(path + ".log", path + "-wal");
+}
+
 RowSet readableRows(const std::string& path) {
     // A copy, for reading may change the file's log.
     const TempFolder scratch;

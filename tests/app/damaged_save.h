@@ -15,6 +15,10 @@ using RowSet = std::set<Row>;
 // Two slots in play on "Android", with levels, pearls, scores, costumes and a store receipt: the bytes of its file.
 std::string twoSlotSave();
 
+// Leaves beside the phone's file the log of a change that the file already holds, as a game that was killed after its
+// checkpoint leaves it.
+void leaveLog(const FakePhone& phone);
+
 // What any SQLite program can still read of the file and its log, table by table.
 RowSet readableRows(const std::string& path);
 // Of data.db and every copy beside it.

@@ -36,30 +36,6 @@ void overwrite(const FakePhone& phone, const std::string& name, std::string_view
     std::ofstream{phone.documentPath(name), std::ios::binary} << bytes;
 }
 
-// A log that an earlier state of the file left, which the file has since moved on from.
-void leaveStaleLog(const FakePhone& phone) {
-    const std::string path = phone.documentPath("data.db");
-    {
-        SQLite::Database file{path, SQLite::OPEN_READWRITE};
-        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE two SET value = 'maya' WHERE key = 'levelType'");
-        fs::copy_file(path + "-wal", path + ".stale");
-    }
-    fs::rename(path + ".stale", path + "-wal");
-}
-
-// The file with a log of its last change, as a game that was killed leaves it.
-void leaveLog(const FakePhone& phone) {
-    const std::string path = phone.documentPath("data.db");
-    {
-        SQLite::Database file{path, SQLite::OPEN_READWRITE};
-        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE one SET value = 'maya' WHERE key = 'levelType'");
-        fs::copy_file(path + "-wal", path + ".log");
-    }
-    fs::rename(path + ".log", path + "-wal");
-}
-
 void flipBit(const std::string& path, std::size_t offset) {
     std::fstream file{path, std::ios::binary | std::ios::in | std::ios::out};
     file.seekg(static_cast<std::streamoff>(offset));
@@ -179,7 +155,7 @@ const std::vector<Damage>& damages() {
              edit(phone, "UPDATE one SET value = hex(zeroblob(10000000)) WHERE key = 'dress_upg_names'");
          },
          refused("The save file is damaged")},
-        {"nothing, but a stale log lies beside it", leaveStaleLog, "slots: 120 240 new"},
+        {"nothing, but a stale log lies beside it", leaveLog, "slots: 120 240 new"},
     };
     return all;
 }
@@ -246,12 +222,19 @@ std::string withBrokenPage() {
     return damaged;
 }
 
-TEST(DamagedSaves, GoBackToTheNewestGoodCopyAndKeepTheDamagedFile) {
-    FakePhone phone;
-    startedOnce(phone);
-    const std::string damaged = withBrokenPage();
-    overwrite(phone, "data.db", damaged);
+// A folder with a last good copy, whose file has since been damaged.
+class GoingBack : public testing::Test {
+protected:
+    GoingBack() {
+        startedOnce(phone);
+        overwrite(phone, "data.db", damaged);
+    }
 
+    FakePhone phone;
+    const std::string damaged = withBrokenPage();
+};
+
+TEST_F(GoingBack, PutsTheNewestGoodCopyInPlaceAndKeepsTheDamagedFile) {
     const Refusal refusal = refusalOf(phone);
     EXPECT_EQ(refusal.path, phone.documentPath("data.db"));
     EXPECT_THAT(refusal.advice, testing::HasSubstr(phone.documentPath("data.last-good.db")));
@@ -264,10 +247,7 @@ TEST(DamagedSaves, GoBackToTheNewestGoodCopyAndKeepTheDamagedFile) {
     EXPECT_EQ(bytesOf(kept.front()), damaged);
 }
 
-TEST(DamagedSaves, OnlyOneOfTwoGamesOnTheFolderGoesBack) {
-    FakePhone phone;
-    startedOnce(phone);
-    overwrite(phone, "data.db", withBrokenPage());
+TEST_F(GoingBack, IsTakenByOnlyOneOfTwoGamesOnTheFolder) {
     const Refusal first = refusalOf(phone);
     const Refusal second = refusalOf(phone);
     {
@@ -284,11 +264,7 @@ TEST(DamagedSaves, OnlyOneOfTwoGamesOnTheFolderGoesBack) {
     EXPECT_EQ(damagedCopies(phone).size(), 1);
 }
 
-TEST(DamagedSaves, GoingBackThatFailsLeavesTheFileAsItWasAndSaysSo) {
-    FakePhone phone;
-    startedOnce(phone);
-    const std::string damaged = withBrokenPage();
-    overwrite(phone, "data.db", damaged);
+TEST_F(GoingBack, ThatFailsLeavesTheFileAsItWasAndSaysSo) {
     const Refusal refusal = refusalOf(phone);
     ASSERT_TRUE(refusal.mend);
     // The copy is gone by the time the player answers.
