@@ -132,7 +132,6 @@ struct SaveFile::Connection {
         SQLite::Transaction transaction{sqlite, SQLite::TransactionBehavior::EXCLUSIVE};
         missingTables = readAll(sqlite, tables);
         transaction.commit();
-        sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     }
 
     // Gives the number of rows that it changed.
@@ -196,6 +195,14 @@ SaveFile::Tables SaveFile::readCopy(const std::string& path) {
         throw Trouble{troubleOf(error), path, error.what()};
     }
     return tables;
+}
+
+void SaveFile::startLog() {
+    try {
+        connection->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    } catch (const SQLite::Exception& error) {
+        throw Trouble{troubleOf(error), path, error.what()};
+    }
 }
 
 SQLite::Database& SaveFile::sqlite() {

@@ -53,6 +53,9 @@ public:
     // A copy of a save, read as the save is but without its lock.
     static Tables readCopy(const std::string& path);
 
+    // Writes go through a log from here on, which changes the file's header: only once it has passed its checks.
+    void startLog();
+
     SQLite::Database& sqlite();
 
     // All of them or none. A file that is no longer at its path, removed or replaced, takes none.

@@ -154,6 +154,7 @@ void bringUp(const std::string& path, const Integrity& integrity, std::optional<
     try {
         file.emplace(path, tables);
         checkRows(path, tables, integrity);
+        file->startLog();
     } catch (const SaveFile::Trouble& trouble) {
         file.reset();
         throw refused(path, trouble, integrity);

@@ -52,6 +52,10 @@ struct Damage {
     std::function<void(Game&, FakePhone&)> check;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 constexpr std::string_view backToLastGood = ", back to data.last-good.db";
 
 std::string refused(std::string_view title, std::string_view wayBack = backToLastGood) {

@@ -303,6 +303,12 @@ TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {
     expectRefused("is damaged");
 }
 
+TEST_F(SaveStore, RefusesAFileThatADesktopWroteOnAPhone) {
+    phone.platformName = PlatformName::iPhoneOS;
+    writeRows(phone, "one", desktopRows({{"gameMode", "play"}}, {{"totalPearls", "35"}}));
+    expectRefused("another kind of platform");
+}
+
 TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {
     {
         const Database otherCopy{phone.platform, settings};
