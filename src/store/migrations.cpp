@@ -60,7 +60,7 @@ std::string convertItemList(std::string_view list, const std::string& kindPrefix
 // A version-1 slot need not have an integrity row for its mode, but one that it has must match.
 bool inPlay(Database& database, int slot) {
     const std::string& key = keys::gameMode.name;
-    const bool hasIntegrityRow = database.loadText('#' + key, slot, plain).has_value();
+    const bool hasIntegrityRow = database.loadText(integrityKey(key), slot, plain).has_value();
     return database.loadText(key, slot, hasIntegrityRow ? hashed : plain) == toText(GameMode::play);
 }
 
