@@ -28,6 +28,12 @@ constexpr std::string_view logSuffix = "-wal";
 // The length of the date in a copy's time, which tells its day.
 constexpr std::size_t dateLength = std::string_view{"2026-12-29"}.size();
 
+std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
+    std::error_code error;
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
+}
+
 // Named "<stem>.<prefix><time>.db", where the time begins with a digit.
 bool isCopy(const fs::path& file, const std::string& stem, std::string_view prefix) {
     const std::string name = file.filename();
@@ -88,21 +94,12 @@ std::set<std::string> goodKept(std::vector<std::string> names, const std::string
     return kept;
 }
 
-std::runtime_error cannotGoBack(const std::string& why) {
-    return std::runtime_error{why};
-}
-
 } // namespace
 
 void SaveCopies::keepGood(SQLite::Database& file) const {
     std::error_code error;
-    if (fs::is_regular_file(lastGood(), error)) {
-        const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(lastGood()));
-        fs::rename(
-            lastGood(),
-            timed(std::string{goodPrefix}, std::chrono::time_point_cast<std::chrono::system_clock::duration>(time)),
-            error);
-    }
+    if (fs::is_regular_file(lastGood(), error))
+        fs::rename(lastGood(), timed(std::string{goodPrefix}, writtenAt(lastGood())), error);
     backUp(file, lastGood());
     pruneGood();
 }
@@ -134,7 +131,7 @@ std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrit
     std::vector<Copy> all = copies(std::string{goodPrefix});
     std::ranges::move(copies(""), std::back_inserter(all));
     std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), fs::last_write_time(lastGood(), error)});
+    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), writtenAt(lastGood())});
     sortByTime(all);
     for (const Copy& copy : all) {
         // Such a copy is the record of a log; SQLite would replay it.
@@ -165,9 +162,9 @@ bool SaveCopies::anyHoldsRows() const {
 void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) const {
     const SaveLock lock{path};
     const auto there = identityOf(path);
-    if (there && !lock.held()) throw cannotGoBack("another copy of the game has the save file open");
+    if (there && !lock.held()) throw std::runtime_error("another copy of the game has the save file open");
     if (there != seen || lock.identity() != seen)
-        throw cannotGoBack("the save file has changed since it was looked at");
+        throw std::runtime_error("the save file has changed since it was looked at");
 
     const std::string draft = fmt::format("{}.{}.new", path, ::getpid());
     {
@@ -189,7 +186,7 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) cons
     }
     std::error_code ignored;
     fs::remove(draft, ignored);
-    if (error) throw cannotGoBack(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
+    if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
 }
 
 std::string SaveCopies::beside(const std::string& part) const {
@@ -213,8 +210,7 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     std::vector<Copy> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
-        if (isCopy(entry.path(), file.stem(), prefix))
-            found.push_back({entry.path(), fs::last_write_time(entry.path(), error)});
+        if (isCopy(entry.path(), file.stem(), prefix)) found.push_back({entry.path(), writtenAt(entry.path())});
     return found;
 }
 

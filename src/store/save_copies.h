@@ -31,7 +31,8 @@ public:
 
     struct Copy {
         std::string path;
-        std::filesystem::file_time_type time;
+        // When it was last written.
+        std::chrono::system_clock::time_point time;
     };
 
     explicit SaveCopies(std::string savePath) : path(std::move(savePath)) {}

@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view logSuffix = "-wal";
 constexpr std::string_view receiptPrefix = "credited_";
 
-std::string timeOf(fs::file_time_type time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time)));
+std::string timeOf(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
     return fmt::format("{:%Y-%m-%d %H:%M}", local);
