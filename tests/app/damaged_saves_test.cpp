@@ -159,7 +159,14 @@ const std::vector<Damage>& damages() {
              edit(phone, "UPDATE one SET value = hex(zeroblob(10000000)) WHERE key = 'dress_upg_names'");
          },
          refused("The save file is damaged")},
-        {"nothing, but a stale log lies beside it", leaveLog, "slots: 120 240 new"},
+        {"nothing, but a log lies beside it", leaveLog, "slots: 120 240 new",
+         [](Game&, FakePhone& phone) {
+             // Kept as it lay, before SQLite replayed it.
+             std::vector<std::string> logs;
+             for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
+                 if (entry.path().filename().string().ends_with(".db-wal")) logs.push_back(entry.path().filename());
+             EXPECT_THAT(logs, testing::Contains(testing::MatchesRegex("data\\.[0-9-]+\\.db-wal")));
+         }},
     };
     return all;
 }
