@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "platform/refusal.h"
+#include "platform/save_advice.h"
+
 namespace inkaroo {
 
 Game::Game(const Platform& device, std::uint64_t seed)
@@ -41,16 +44,18 @@ void Game::appEvent(AppEvent event) {
 }
 
 void Game::showTamperNotice() {
-    // What is wiped stays in a copy; without one nothing is wiped.
+    // What is wiped stays in a copy. Without one nothing is wiped, and the player is told why the game ends.
     const auto wipeAndExit = [this](PopupButton) {
+        std::optional<Refusal> unwiped;
         try {
             database.keepCopy();
             database.dropTables();
         } catch (const Refusal& refusal) {
-            platform.system.print(refusal.what());
+            unwiped.emplace("The saves were not wiped", refusal.path, refusal.detail, advice::notWiped());
         }
         database.holdCommits(false);
         database.closeDatabase();
+        if (unwiped) throw *unwiped;
         platform.system.requestExit();
     };
     popups.open({.text = "nuh ah ah||you didn't say the magic word!", .type = PopupType::ok}, wipeAndExit).detach();

@@ -27,6 +27,8 @@ public:
     std::string detail;
     std::string advice;
     std::optional<Mend> mend;
+    // Printed already, when it was first shown.
+    bool told = false;
 };
 
 } // namespace inkaroo

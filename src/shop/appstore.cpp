@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "shop/shop_items.h"
 #include "store/database.h"
+#include "store/integrity.h"
 
 #include <fmt/core.h>
 
@@ -51,7 +52,8 @@ bool Appstore::settle(const Transaction& transaction) {
 
     const SaveKey<bool> receipt = keys::credited(transaction.id);
     if (database.has(receipt)) {
-        checkReceipt(receipt);
+        // Receipts from before they had integrity rows are given theirs when the save is opened.
+        if (database.rowsOf(0).contains(integrityKey(receipt.name))) database.load(receipt);
         platform.store.finish(transaction);
         return false;
     }
@@ -72,14 +74,6 @@ bool Appstore::settle(const Transaction& transaction) {
     database.save(receipt, true);
     credited.push_back(transaction);
     return true;
-}
-
-// Receipts were once kept without integrity rows; those are given one, and are not taken for tampering.
-void Appstore::checkReceipt(const SaveKey<bool>& receipt) {
-    if (database.rowsOf(0).contains('#' + receipt.name))
-        database.load(receipt);
-    else
-        database.save(receipt, true);
 }
 
 // A slot that is still being entered may yet be given its defaults, and with them 0 pearls.

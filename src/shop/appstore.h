@@ -26,7 +26,6 @@ private:
     void onStoreTransaction(const Transaction& transaction);
     void report(const Transaction& transaction);
     bool settle(const Transaction& transaction);
-    void checkReceipt(const SaveKey<bool>& receipt);
     bool slotInPlay() const;
     void settleWaiting();
     void finishCredited();

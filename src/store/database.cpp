@@ -2,7 +2,11 @@
 
 #include "frame/settings.h"
 #include "platform/platform.h"
-#include "util/hmac.h"
+#include "platform/refusal.h"
+#include "platform/save_advice.h"
+#include "store/save_check.h"
+#include "store/save_copies.h"
+#include "store/save_opening.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,15 +22,11 @@ bool hasTable(int slot) {
     return slot >= 0 && slot <= slotCount;
 }
 
-std::string integrityKey(const std::string& key) {
-    return '#' + key;
-}
-
 } // namespace
 
-Database::Database(const Platform& device, const Settings& shared) : platform(device), settings(shared) {
-    file.emplace(platform.system.documentPath("data.db"), tables);
-    if (holdsRows() && integrityHolds()) keepLastGood();
+Database::Database(const Platform& device, const Settings& shared)
+    : platform(device), settings(shared), path(platform.system.documentPath("data.db")) {
+    opening::bringUp(path, integrity(), file, tables, [this](std::string_view line) { platform.system.print(line); });
 }
 
 int Database::add(const SaveKey<int>& key, int amount) {
@@ -36,12 +36,12 @@ int Database::add(const SaveKey<int>& key, int amount) {
 }
 
 bool Database::holdsRows() const {
-    return std::ranges::any_of(tables, [](const auto& table) { return !table.empty(); });
+    return inkaroo::holdsRows(tables);
 }
 
 std::optional<std::string> Database::loadText(const std::string& key, int slot, Protection protection) {
     auto value = row(key, slot);
-    if (value && protection == Protection::hashed && row(integrityKey(key), slot) != integrityValue(key, *value)) {
+    if (value && protection == Protection::hashed && row(integrityKey(key), slot) != integrity().of(key, *value)) {
         if (platform.system.name() == PlatformName::win)
             platform.system.print("!!!--- DATABASE ---!!! Hashcheck failed for: " + key);
         notifyHackers.emit();
@@ -51,13 +51,21 @@ std::optional<std::string> Database::loadText(const std::string& key, int slot, 
 
 void Database::saveText(const std::string& key, const std::string& value, int slot, Protection protection) {
     put(key, value, slot);
-    if (protection == Protection::hashed) put(integrityKey(key), integrityValue(key, value), slot);
+    if (protection == Protection::hashed) put(integrityKey(key), integrity().of(key, value), slot);
 }
 
 void Database::deleteKey(const std::string& key, int slot) {
     if (!hasTable(slot)) return;
     for (const std::string& name : {key, integrityKey(key)})
         if (table(slot).erase(name) > 0) unwritten.push_back({Kind::erase, slot, name});
+}
+
+void Database::makeMissingTables() {
+    try {
+        if (file) file->write({});
+    } catch (const std::runtime_error&) {
+        // The next commit makes them.
+    }
 }
 
 void Database::dropTable(int slot) {
@@ -70,12 +78,12 @@ void Database::dropTables() {
     for (int slot = 0; slot <= slotCount; ++slot) dropTable(slot);
 }
 
-void Database::keepCopy() const {
+void Database::keepCopy() {
     try {
-        if (file) file->keepCopy();
+        if (file) SaveCopies{path}.keepBeforeRewrite(file->sqlite());
     } catch (const std::runtime_error& error) {
-        throw Refusal{"The save file cannot be copied before it is rewritten", platform.system.documentPath("data.db"),
-                      error.what(), "Give its folder room and the right to write, then start the game again."};
+        throw Refusal{"The save file cannot be copied before it is rewritten", path, error.what(),
+                      advice::cannotCopy()};
     }
 }
 
@@ -108,31 +116,8 @@ int Database::slotOf(Place place, std::optional<int> slot) const {
     return slot.value_or(place == Place::global ? 0 : settings.gameNumber.value_or(noSlot));
 }
 
-std::string Database::integrityValue(const std::string& key, const std::string& value) const {
-    if (!isPhone(platform.system.name())) return value;
-    return hmacSha1(integrityKey(key) + platform.config.saveSalt, value);
-}
-
-// Every integrity row matches its value. The game never leaves one without its value, so such a row is damage too: a
-// changed byte in either key leaves one.
-bool Database::integrityHolds() const {
-    for (const auto& table : tables)
-        for (const auto& [key, value] : table)
-            if (key.starts_with('#')) {
-                const auto protectedRow = table.find(key.substr(1));
-                if (protectedRow == table.end() || integrityValue(protectedRow->first, protectedRow->second) != value)
-                    return false;
-            }
-    return true;
-}
-
-// A copy that cannot be made costs nothing yet.
-void Database::keepLastGood() {
-    try {
-        file->keepLastGood();
-    } catch (const std::runtime_error& error) {
-        platform.system.print(error.what());
-    }
+Integrity Database::integrity() const {
+    return {isPhone(platform.system.name()), platform.config.saveSalt};
 }
 
 std::optional<std::string> Database::row(const std::string& key, int slot) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/signal.h"
+#include "platform/refusal.h"
+#include "store/integrity.h"
 #include "store/keys.h"
 #include "store/save_file.h"
 
@@ -19,8 +21,8 @@ public:
     // All that was saved so far is on the disk.
     Signal<> committed;
 
-    // Refuses a file that is damaged, unreadable or in use, and then leaves it as it is. A file that holds rows and
-    // passes its checks is kept as the last good one.
+    // Opens the file as the start's first steps do (see save_opening.h): refuses a file that is damaged, unreadable or
+    // in use, and then leaves it as it is; keeps one that holds rows and passes as this start's good copy.
     Database(const Platform& device, const Settings& shared);
 
     template <class T>
@@ -59,11 +61,13 @@ public:
     // All that a slot holds, by key.
     const SaveFile::Tables::value_type& rowsOf(int slot) const { return tables.at(static_cast<std::size_t>(slot)); }
 
+    // At once, for a file that lacks some.
+    void makeMissingTables();
     void dropTable(int slot);
     void dropTables();
     // Beside the file, before the game drops or rewrites what the player did not choose to lose. It is the file as it
     // was last written. Refuses when no copy can be made.
-    void keepCopy() const;
+    void keepCopy();
 
     // Writes what was saved since the last one as one transaction. When that fails the player is told, the file stays
     // as it was, and the writes are tried again with the next ones.
@@ -75,15 +79,15 @@ public:
 
 private:
     int slotOf(Place place, std::optional<int> slot) const;
-    std::string integrityValue(const std::string& key, const std::string& value) const;
-    bool integrityHolds() const;
-    void keepLastGood();
+    // That of the platform in use.
+    Integrity integrity() const;
     SaveFile::Tables::value_type& table(int slot) { return tables.at(static_cast<std::size_t>(slot)); }
     std::optional<std::string> row(const std::string& key, int slot);
     void put(const std::string& key, const std::string& value, int slot);
 
     const Platform& platform;
     const Settings& settings;
+    const std::string path;
     std::optional<SaveFile> file;
     SaveFile::Tables tables;
     std::vector<SaveFile::Change> unwritten;

@@ -1,6 +1,7 @@
 #include "store/database_methods.h"
 
 #include "store/database_updater.h"
+#include "store/save_opening.h"
 
 namespace inkaroo {
 namespace {
@@ -23,22 +24,7 @@ void resetLevel(Database& database, int level, LevelMode mode, Campaign campaign
 }
 
 bool DatabaseMethods::initDataBaseMethods(Callback onDone) {
-    if (!database.holdsRows()) {
-        database.dropTables();
-        database.save(keys::shop, "");
-        for (int slot = 1; slot <= slotCount; ++slot) resetDataBase(slot);
-        database.save(keys::databaseVersion, databaseVersion);
-        return false;
-    }
-    // A slot that cannot say whether it is in play starts again, and the others keep what they hold.
-    bool copied = false;
-    for (int slot = 1; slot <= slotCount; ++slot)
-        if (!database.find(keys::gameMode, slot)) {
-            if (!database.rowsOf(slot).empty() && !std::exchange(copied, true)) database.keepCopy();
-            database.dropTable(slot);
-            resetDataBase(slot);
-        }
-    return database_updater.update(std::move(onDone));
+    return opening::setUp(database, *this, database_updater, std::move(onDone));
 }
 
 void DatabaseMethods::resetDataBase(int slot) {

@@ -32,13 +32,9 @@ bool DatabaseUpdater::startMigration() {
     return true;
 }
 
-// A version that is lost or says too little for the keys is that of the current layout, and is written back.
+// As the start settled it.
 int DatabaseUpdater::storedVersion() {
-    const auto version = database.find(keys::databaseVersion);
-    if (!inCurrentLayout(database) || (version && *version >= 2))
-        return version.value_or(keys::databaseVersion.fallback);
-    database.save(keys::databaseVersion, databaseVersion);
-    return databaseVersion;
+    return database.load(keys::databaseVersion);
 }
 
 void DatabaseUpdater::runStep() {

@@ -120,6 +120,11 @@ SaveKey<int> hint(Campaign campaign, int level);
 // True once the open level has been entered from the map.
 SaveKey<bool> showAttention(Campaign campaign, int level);
 
+// Whether the game writes a row of that key, in this layout or an older one, or its integrity row.
+bool isKnown(const std::string& key);
+// Whether it is a level key of version 1, which later versions no longer have.
+bool isVersionOne(const std::string& key);
+
 } // namespace keys
 
 } // namespace inkaroo

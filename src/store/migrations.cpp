@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <ranges>
 
 namespace inkaroo {
 namespace {
@@ -59,7 +60,7 @@ std::string convertItemList(std::string_view list, const std::string& kindPrefix
 // A version-1 slot need not have an integrity row for its mode, but one that it has must match.
 bool inPlay(Database& database, int slot) {
     const std::string& key = keys::gameMode.name;
-    const bool hasIntegrityRow = database.loadText('#' + key, slot, plain).has_value();
+    const bool hasIntegrityRow = database.loadText(integrityKey(key), slot, plain).has_value();
     return database.loadText(key, slot, hasIntegrityRow ? hashed : plain) == toText(GameMode::play);
 }
 
@@ -147,16 +148,24 @@ private:
 
 } // namespace
 
-bool inCurrentLayout(const Database& database) {
-    const auto campaignKey = [](const auto& row) {
+std::optional<int> layoutVersion(const Database& database) {
+    const auto campaignKey = [](const std::string& key) {
         return std::ranges::any_of(std::array{Campaign::normal, Campaign::maya},
-                                   [&](Campaign campaign) { return row.first.starts_with(toText(campaign)); });
+                                   [&](Campaign campaign) { return key.starts_with(toText(campaign)); });
     };
+    bool current = false;
     for (int slot = 1; slot <= slotCount; ++slot)
-        if (std::ranges::any_of(database.rowsOf(slot), campaignKey)) return true;
+        for (const auto& key : database.rowsOf(slot) | std::views::keys) {
+            if (keys::isVersionOne(key)) return 1;
+            current = current || campaignKey(key);
+        }
     const auto shop = database.rowsOf(0).find(keys::shop.name);
-    return shop != database.rowsOf(0).end() &&
-           std::ranges::any_of(split(shop->second, ","), [](const std::string& id) { return isItemId(id, false); });
+    if (shop != database.rowsOf(0).end())
+        for (const std::string& item : split(shop->second, ",")) {
+            if (!shopItemNameToVersionTwo(item, false).empty()) return 1;
+            current = current || isItemId(item, false);
+        }
+    return current ? std::make_optional(databaseVersion) : std::nullopt;
 }
 
 std::vector<Callback> stepsToVersionTwo(Database& database) {

@@ -2,14 +2,16 @@
 
 #include "engine/task.h"
 
+#include <optional>
 #include <vector>
 
 namespace inkaroo {
 
 class Database;
 
-// Whether its keys are those of version 2 or later: campaigns in the level keys, ids for the items.
-bool inCurrentLayout(const Database& database);
+// The version that its keys show, if they show one: 1 while any key or item name of version 1 remains, else the
+// current one where the level keys have campaigns or the items ids.
+std::optional<int> layoutVersion(const Database& database);
 
 // Each step reads and writes a handful of rows at most.
 

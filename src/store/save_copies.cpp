@@ -1,13 +1,20 @@
 #include "store/save_copies.h"
 
+#include "store/save_check.h"
+#include "store/save_file.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace inkaroo {
@@ -15,56 +22,171 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Among them lie the damaged ones and the last good one, which are never let go.
-bool isTimedCopy(const fs::path& file, const std::string& stem) {
-    const std::string name = file.filename();
-    const std::size_t time = stem.size() + 1;
-    return name.starts_with(stem + '.') && name.size() > time &&
-           std::isdigit(static_cast<unsigned char>(name[time])) != 0 && file.extension() == ".db";
+constexpr std::string_view goodPrefix = "good.";
+constexpr std::string_view damagedPrefix = "damaged.";
+constexpr std::string_view logSuffix = "-wal";
+// The length of the date in a copy's time, which tells its day.
+constexpr std::size_t dateLength = std::string_view{"2026-12-29"}.size();
+
+std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
+    std::error_code error;
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
 }
 
-void backUp(sqlite3* source, const std::string& target) {
-    // A copy is either whole or not there.
+// Named "<stem>.<prefix><time>.db", where the time begins with a digit.
+bool isCopy(const fs::path& file, const std::string& stem, std::string_view prefix) {
+    const std::string name = file.filename();
+    const std::string start = stem + '.' + std::string{prefix};
+    return name.starts_with(start) && name.size() > start.size() &&
+           std::isdigit(static_cast<unsigned char>(name[start.size()])) != 0 && file.extension() == ".db";
+}
+
+// Whole in `draft`, or throws.
+void backUpInto(SQLite::Database& source, const std::string& draft) {
+    try {
+        SQLite::Database copy{draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+        SQLite::Backup backup{copy, source};
+        if (backup.executeStep() != SQLITE_DONE) throw std::runtime_error{"the file was busy"};
+        // A copy is read without a log beside it.
+        copy.exec("PRAGMA journal_mode = DELETE");
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", draft, error.what()));
+    }
+}
+
+// A copy is either whole or not there.
+void backUp(SQLite::Database& source, const std::string& target) {
     const std::string draft = target + ".new";
-    sqlite3* copy = nullptr;
-    int result = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (result == SQLITE_OK) {
-        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
-            sqlite3_backup_step(backup, -1);
-            result = sqlite3_backup_finish(backup);
-        } else {
-            result = sqlite3_errcode(copy);
-        }
-    }
-    const std::string reason = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(result);
-    sqlite3_close(copy);
+    backUpInto(source, draft);
     std::error_code error;
-    if (result == SQLITE_OK) fs::rename(draft, target, error);
-    if (result != SQLITE_OK || error) {
+    fs::rename(draft, target, error);
+    if (error) {
         fs::remove(draft, error);
-        throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", target, reason));
+        throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", target, error.message()));
     }
+}
+
+void removeWithLog(const fs::path& copy) {
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    fs::remove(copy.string() + std::string{logSuffix}, ignored);
+}
+
+// Newest first.
+void sortByTime(std::vector<SaveCopies::Copy>& copies) {
+    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return std::pair{copy.time, copy.path}; });
+}
+
+// Of the generations of good copies, the newest few and the newest of each of the last days.
+std::set<std::string> goodKept(std::vector<std::string> names, const std::string& dayStart) {
+    std::ranges::sort(names, std::greater{});
+    std::set<std::string> kept;
+    std::set<std::string> days;
+    for (const std::string& name : names) {
+        const std::string day = name.substr(dayStart.size(), dateLength);
+        if (kept.size() < SaveCopies::keptStarts || (!days.contains(day) && days.size() < SaveCopies::keptDays))
+            kept.insert(name);
+        days.insert(day);
+    }
+    return kept;
 }
 
 } // namespace
 
-void SaveCopies::keepLastGood(sqlite3* file) const {
-    backUp(file, lastGood());
-}
-
-void SaveCopies::keepTimed(sqlite3* file) const {
-    backUp(file, timed(""));
-    prune();
-}
-
-void SaveCopies::putBackLastGood() const {
-    const std::string damaged = timed("damaged.");
+void SaveCopies::keepGood(SQLite::Database& file) const {
     std::error_code error;
-    fs::rename(path, damaged, error);
-    if (!error && fs::exists(path + "-wal")) fs::rename(path + "-wal", damaged + "-wal", error);
-    if (!error) fs::remove(path + "-shm", error);
-    if (!error) fs::copy_file(lastGood(), path, error);
-    if (error) throw std::runtime_error(fmt::format("cannot put {} back: {}", lastGood(), error.message()));
+    if (fs::is_regular_file(lastGood(), error))
+        fs::rename(lastGood(), timed(std::string{goodPrefix}, writtenAt(lastGood())), error);
+    backUp(file, lastGood());
+    pruneGood();
+}
+
+void SaveCopies::keepBeforeRewrite(SQLite::Database& file) const {
+    const std::string copy = timed("", std::chrono::system_clock::now());
+    backUp(file, copy);
+    std::vector<Copy> older = copies("");
+    std::erase_if(older, [&](const Copy& other) { return other.path == copy; });
+    sortByTime(older);
+    for (std::size_t index = keptRewrites - 1; index < older.size(); ++index) removeWithLog(older[index].path);
+}
+
+void SaveCopies::keepWithLog() const {
+    const std::string copy = timed("", std::chrono::system_clock::now());
+    const std::string log = std::string{logSuffix};
+    std::error_code error;
+    fs::copy_file(path + log, copy + log, error);
+    if (!error) fs::copy_file(path, copy + ".new", error);
+    if (!error) fs::rename(copy + ".new", copy, error);
+    if (error) {
+        removeWithLog(copy);
+        fs::remove(copy + ".new", error);
+        throw std::runtime_error(fmt::format("cannot copy the saves and their log to {}", copy));
+    }
+}
+
+std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrity) const {
+    std::vector<Copy> all = copies(std::string{goodPrefix});
+    std::ranges::move(copies(""), std::back_inserter(all));
+    std::error_code error;
+    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), writtenAt(lastGood())});
+    sortByTime(all);
+    for (const Copy& copy : all) {
+        // Such a copy is the record of a log; SQLite would replay it.
+        if (fs::exists(copy.path + std::string{logSuffix}, error)) continue;
+        try {
+            const SaveFile::Tables tables = SaveFile::readCopy(copy.path);
+            if (holdsRows(tables) && integrityHolds(tables, integrity)) return copy;
+        } catch (const std::runtime_error&) {
+            // Not good, then.
+        }
+    }
+    return std::nullopt;
+}
+
+bool SaveCopies::anyHoldsRows() const {
+    std::vector<Copy> all = copies(std::string{goodPrefix});
+    std::ranges::move(copies(""), std::back_inserter(all));
+    all.push_back({lastGood(), {}});
+    return std::ranges::any_of(all, [](const Copy& copy) {
+        try {
+            return holdsRows(SaveFile::readCopy(copy.path));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    });
+}
+
+void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    const auto there = identityOf(path);
+    if (there && !lock.held()) throw std::runtime_error("another copy of the game has the save file open");
+    if (there != seen || lock.identity() != seen)
+        throw std::runtime_error("the save file has changed since it was looked at");
+
+    const std::string draft = fmt::format("{}.{}.new", path, ::getpid());
+    {
+        SQLite::Database source{copy.path, SQLite::OPEN_READONLY};
+        backUpInto(source, draft);
+    }
+    std::error_code error;
+    if (there) {
+        const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
+        fs::create_hard_link(path, damaged, error);
+        if (error) fs::copy_file(path, damaged, error);
+        const std::string log = std::string{logSuffix};
+        if (!error && fs::exists(path + log)) fs::rename(path + log, damaged + log, error);
+        if (!error) fs::remove(path + "-shm", error);
+        if (!error) fs::rename(draft, path, error);
+    } else {
+        // Only if no one has put a file there meanwhile.
+        fs::create_hard_link(draft, path, error);
+    }
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
 }
 
 std::string SaveCopies::beside(const std::string& part) const {
@@ -73,26 +195,32 @@ std::string SaveCopies::beside(const std::string& part) const {
 }
 
 // Named by the local time, which sorts them; two in one second are told apart by a number.
-std::string SaveCopies::timed(const std::string& prefix) const {
-    const std::time_t now = std::time(nullptr);
+std::string SaveCopies::timed(const std::string& prefix, std::chrono::system_clock::time_point time) const {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
-    localtime_r(&now, &local);
-    const std::string time = fmt::format("{:%Y-%m-%d-%H%M%S}", local);
-    std::string name = beside(prefix + time);
-    for (int second = 2; fs::exists(name); ++second) name = beside(fmt::format("{}{}-{}", prefix, time, second));
+    localtime_r(&seconds, &local);
+    const std::string stamp = fmt::format("{:%Y-%m-%d-%H%M%S}", local);
+    std::string name = beside(prefix + stamp);
+    for (int second = 2; fs::exists(name); ++second) name = beside(fmt::format("{}{}-{}", prefix, stamp, second));
     return name;
 }
 
-void SaveCopies::prune() const {
+std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) const {
     const fs::path file{path};
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator{file.parent_path()})
-        if (isTimedCopy(entry.path(), file.stem())) copies.push_back(entry.path());
-    if (copies.size() <= kept) return;
-    const auto age = [](const fs::path& copy) { return std::pair{fs::last_write_time(copy), copy.string()}; };
-    std::ranges::sort(copies, std::greater{}, age);
+    std::vector<Copy> found;
     std::error_code error;
-    for (auto copy = copies.begin() + kept; copy != copies.end(); ++copy) fs::remove(*copy, error);
+    for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
+        if (isCopy(entry.path(), file.stem(), prefix)) found.push_back({entry.path(), writtenAt(entry.path())});
+    return found;
+}
+
+void SaveCopies::pruneGood() const {
+    std::vector<std::string> names;
+    for (const Copy& copy : copies(std::string{goodPrefix})) names.push_back(fs::path{copy.path}.filename());
+    const std::string dayStart = fs::path{path}.stem().string() + '.' + std::string{goodPrefix};
+    const std::set<std::string> kept = goodKept(names, dayStart);
+    for (const std::string& name : names)
+        if (!kept.contains(name)) removeWithLog(fs::path{path}.parent_path() / name);
 }
 
 } // namespace inkaroo

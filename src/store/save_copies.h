@@ -1,34 +1,67 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
+#include "store/integrity.h"
+#include "store/save_lock.h"
 
-struct sqlite3;
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
 
 namespace inkaroo {
 
-// The copies of a save file "data.db", which lie beside it: "data.last-good.db", the last that passed its checks at a
-// start; "data.<time>.db", the newest few taken before the game rewrote the file; and "data.damaged.<time>.db", what
-// was put aside when the last good copy was put back. Every failure throws a std::runtime_error.
+// The copies of a save file "data.db", which lie beside it:
+// - "data.last-good.db", the file at the last start at which it passed its checks, and "data.good.<time>.db", those
+//   of the starts before: the last few, and the last of each of the last days on which the game was started;
+// - "data.<time>.db", the newest few taken before the game rewrote the file, or found a log beside it (then with the
+//   log);
+// - "data.damaged.<time>.db", what lay in the file's place when a copy was put back. These are never let go.
+// Every failure throws a std::runtime_error.
 class SaveCopies {
 public:
-    static constexpr std::size_t kept = 5;
+    static constexpr std::size_t keptRewrites = 5;
+    static constexpr std::size_t keptStarts = 3;
+    static constexpr std::size_t keptDays = 7;
+
+    struct Copy {
+        std::string path;
+        // When it was last written.
+        std::chrono::system_clock::time_point time;
+    };
 
     explicit SaveCopies(std::string savePath) : path(std::move(savePath)) {}
 
     std::string lastGood() const { return beside("last-good"); }
 
-    // Whole and consistent even while the file is open, through SQLite's backup.
-    void keepLastGood(sqlite3* file) const;
-    // Then lets go of the oldest beyond `kept`.
-    void keepTimed(sqlite3* file) const;
-    // Puts the damaged file, with its log, aside. The file must be closed.
-    void putBackLastGood() const;
+    // Whole and consistent even while the file is open, through SQLite's backup. The last good copy before it
+    // becomes one of the generations before.
+    void keepGood(SQLite::Database& file) const;
+    // Lets go of the oldest beyond `keptRewrites`, but never of this one.
+    void keepBeforeRewrite(SQLite::Database& file) const;
+    // The file and its log byte for byte, before SQLite replays the log into the file.
+    void keepWithLog() const;
+
+    // The newest copy that SQLite can read, that passes the checks of a start and holds rows.
+    std::optional<Copy> newestGood(const Integrity& integrity) const;
+    // Whether any copy holds a row.
+    bool anyHoldsRows() const;
+
+    // Puts `copy` in the file's place under the lock of a running game, through a draft, so that the file is never
+    // missing or empty. What lay there, with its log, is kept as damaged. Refuses when another copy of the game has the
+    // file, or when it is no longer what was `seen` (none when it was missing).
+    void goBack(const Copy& copy, std::optional<FileIdentity> seen) const;
 
 private:
     std::string beside(const std::string& part) const;
-    std::string timed(const std::string& prefix) const;
-    void prune() const;
+    std::string timed(const std::string& prefix, std::chrono::system_clock::time_point time) const;
+    std::vector<Copy> copies(const std::string& prefix) const;
+    void pruneGood() const;
 
     std::string path;
 };

@@ -1,15 +1,16 @@
 #include "store/save_file.h"
 
-#include "store/save_copies.h"
-
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace inkaroo {
 namespace {
+
+using Kind = SaveFile::Trouble::Kind;
 
 constexpr std::array<std::string_view, slotCount + 1> tableNames{"zero", "one", "two", "three"};
 
@@ -21,53 +22,106 @@ std::string forSlot(fmt::format_string<const std::string_view&> query, int slot)
 // Longer than any key or value that the game writes: such a row is damage, and not something to read on.
 constexpr std::size_t longestText = 4096;
 
-enum class Trouble { inUse, damaged, unopenable, unwritable, unusable };
-
-Trouble troubleOf(const SQLite::Exception& error) {
+Kind troubleOf(const SQLite::Exception& error) {
     switch (error.getErrorCode()) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Trouble::inUse;
+    case SQLITE_LOCKED: return Kind::inUse;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
     case SQLITE_RANGE:
-    case SQLITE_ERROR: return Trouble::damaged;
-    case SQLITE_CANTOPEN: return Trouble::unopenable;
+    case SQLITE_ERROR: return Kind::damaged;
+    case SQLITE_CANTOPEN: return Kind::unopenable;
     case SQLITE_PERM:
     case SQLITE_FULL:
-    case SQLITE_READONLY: return Trouble::unwritable;
-    default: return error.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ ? Trouble::damaged : Trouble::unusable;
+    case SQLITE_READONLY: return Kind::unwritable;
+    default: return error.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ ? Kind::damaged : Kind::unusable;
     }
 }
 
-std::string_view problemOf(Trouble trouble) {
+std::string_view problemOf(Kind trouble) {
     constexpr std::array<std::string_view, 5> words{"is in use by another running copy of the game", "is damaged",
                                                     "cannot be opened", "cannot be written", "cannot be used"};
     return words.at(static_cast<std::size_t>(trouble));
 }
 
-Refusal failure(const std::string& path, const SQLite::Exception& error) {
-    const Trouble trouble = troubleOf(error);
-    const std::string title = fmt::format("The save file {}", problemOf(trouble));
-    if (trouble == Trouble::inUse)
-        return {title, path, error.what(), "Close the other copy of the game, then start this one again."};
-    if (trouble != Trouble::damaged)
-        return {title, path, error.what(),
-                "Give its folder room and the right to write, or start the game with another --documents folder."};
+SQLite::Exception damage(const std::string& what) {
+    return SQLite::Exception{what, SQLITE_CORRUPT};
+}
 
-    const SaveCopies copies{path};
-    if (!std::filesystem::exists(copies.lastGood()))
-        return {title, path, error.what(),
-                "There is no good copy of it to go back to. Quit, and put back a copy from beside it by hand."};
-    return {title, path, error.what(),
-            fmt::format("Go back to the last good copy, {}: the damaged file is kept beside it.", copies.lastGood()),
-            Refusal::Mend{"Go back", [copies] { copies.putBackLastGood(); }}};
+// SQLite reads the missing end of the last page as zeros. Only a file without a log has all of its pages.
+bool cutShort(SQLite::Database& sqlite) {
+    const std::filesystem::path file = sqlite.getFilename();
+    std::error_code error;
+    if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) return false;
+    const auto pages = sqlite.execAndGet("PRAGMA page_count").getInt64();
+    const auto pageSize = sqlite.execAndGet("PRAGMA page_size").getInt64();
+    const auto size = std::filesystem::file_size(file, error);
+    // A new file has its first page only in memory.
+    return !error && size > 0 && static_cast<std::int64_t>(size) < pages * pageSize;
+}
+
+// The slots whose tables are there. Any other table is none that the game makes.
+std::set<int> tablesIn(SQLite::Database& sqlite) {
+    std::set<int> slots;
+    SQLite::Statement names{
+        sqlite, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"};
+    while (names.executeStep()) {
+        const auto slot = std::ranges::find(tableNames, names.getColumn(0).getString());
+        if (slot == tableNames.end()) throw damage("it holds a table that the game never makes");
+        slots.insert(static_cast<int>(slot - tableNames.begin()));
+    }
+    return slots;
+}
+
+// Of two rows with one key, the later counts.
+SaveFile::Tables::value_type readTable(SQLite::Database& sqlite, int slot) {
+    SaveFile::Tables::value_type table;
+    SQLite::Statement rows{sqlite, forSlot("SELECT key, value FROM {} WHERE value NOT NULL ORDER BY id", slot)};
+    while (rows.executeStep()) {
+        const SQLite::Column key = rows.getColumn(0);
+        const SQLite::Column value = rows.getColumn(1);
+        if (static_cast<std::size_t>(std::max(key.getBytes(), value.getBytes())) > longestText)
+            throw damage("it holds a value longer than any the game writes");
+        table[key.getString()] = value.getString();
+    }
+    return table;
+}
+
+// Every check that needs no more than SQLite. Tables that are missing read as empty.
+std::set<int> readAll(SQLite::Database& sqlite, SaveFile::Tables& tables) {
+    if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw damage("it fails its consistency check");
+    if (cutShort(sqlite)) throw damage("it is shorter than its pages");
+    const std::set<int> present = tablesIn(sqlite);
+    std::set<int> missing;
+    for (int slot = 0; slot <= slotCount; ++slot)
+        if (present.contains(slot))
+            tables.at(static_cast<std::size_t>(slot)) = readTable(sqlite, slot);
+        else
+            missing.insert(slot);
+    return missing;
+}
+
+std::string uriPath(const std::string& path) {
+    std::string escaped;
+    for (const char letter : path)
+        if (letter == '%' || letter == '?' || letter == '#')
+            escaped += fmt::format("%{:02x}", static_cast<unsigned char>(letter));
+        else
+            escaped += letter;
+    return escaped;
 }
 
 } // namespace
 
+SaveFile::Trouble::Trouble(Kind trouble, const std::string& path, std::string why)
+    : std::runtime_error(fmt::format("The save file {} {} ({}).", path, problemOf(trouble), why)), kind(trouble),
+      title(fmt::format("The save file {}", problemOf(trouble))), detail(std::move(why)) {}
+
 struct SaveFile::Connection {
     SQLite::Database sqlite;
+    // Made with the first write.
+    std::set<int> missingTables;
 
     explicit Connection(const std::string& path) : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
 
@@ -76,45 +130,8 @@ struct SaveFile::Connection {
         if (sqlite3_db_readonly(sqlite.getHandle(), "main")) throw SQLite::Exception{"read-only", SQLITE_READONLY};
         sqlite.exec("PRAGMA locking_mode = EXCLUSIVE");
         SQLite::Transaction transaction{sqlite, SQLite::TransactionBehavior::EXCLUSIVE};
-        if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
-            throw SQLite::Exception{"it fails its consistency check", SQLITE_CORRUPT};
-        if (cutShort()) throw SQLite::Exception{"it is shorter than its pages", SQLITE_CORRUPT};
-        for (int slot = 0; auto& table : tables) {
-            createTable(slot);
-            table = read(slot++);
-        }
+        missingTables = readAll(sqlite, tables);
         transaction.commit();
-        sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    }
-
-    // SQLite reads the missing end of the last page as zeros. Only a file without a log has all of its pages.
-    bool cutShort() {
-        const std::filesystem::path file = sqlite.getFilename();
-        std::error_code error;
-        if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) return false;
-        const auto pages = sqlite.execAndGet("PRAGMA page_count").getInt64();
-        const auto pageSize = sqlite.execAndGet("PRAGMA page_size").getInt64();
-        const auto size = std::filesystem::file_size(file, error);
-        // A new file has its first page only in memory.
-        return !error && size > 0 && static_cast<std::int64_t>(size) < pages * pageSize;
-    }
-
-    void createTable(int slot) {
-        sqlite.exec(forSlot("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, key, value)", slot));
-    }
-
-    // Of two rows with one key, the later counts.
-    Tables::value_type read(int slot) {
-        Tables::value_type table;
-        SQLite::Statement rows{sqlite, forSlot("SELECT key, value FROM {} WHERE value NOT NULL ORDER BY id", slot)};
-        while (rows.executeStep()) {
-            const SQLite::Column key = rows.getColumn(0);
-            const SQLite::Column value = rows.getColumn(1);
-            if (static_cast<std::size_t>(std::max(key.getBytes(), value.getBytes())) > longestText)
-                throw SQLite::Exception{"it holds a value longer than any the game writes", SQLITE_CORRUPT};
-            table[key.getString()] = value.getString();
-        }
-        return table;
     }
 
     // Gives the number of rows that it changed.
@@ -124,6 +141,10 @@ struct SaveFile::Connection {
         int index = 0;
         (statement.bind(++index, parameters), ...);
         return statement.exec();
+    }
+
+    void createTable(int slot) {
+        sqlite.exec(forSlot("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY, key, value)", slot));
     }
 
     void apply(const Change& change) {
@@ -140,6 +161,15 @@ struct SaveFile::Connection {
             break;
         }
     }
+
+    void write(const std::vector<Change>& changes) {
+        if (changes.empty() && missingTables.empty()) return;
+        SQLite::Transaction transaction{sqlite};
+        for (const int slot : missingTables) createTable(slot);
+        for (const Change& change : changes) apply(change);
+        transaction.commit();
+        missingTables.clear();
+    }
 };
 
 SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePath)) {
@@ -147,28 +177,44 @@ SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePa
         connection = std::make_unique<Connection>(path);
         connection->open(tables);
     } catch (const SQLite::Exception& error) {
-        throw failure(path, error);
+        throw Trouble{troubleOf(error), path, error.what()};
     }
+    identity = identityOf(path);
 }
 
 SaveFile::~SaveFile() = default;
 
-void SaveFile::keepLastGood() const {
-    SaveCopies{path}.keepLastGood(connection->sqlite.getHandle());
+SaveFile::Tables SaveFile::readCopy(const std::string& path) {
+    Tables tables;
+    try {
+        if (!std::filesystem::is_regular_file(path)) throw SQLite::Exception{"it is not a file", SQLITE_CANTOPEN};
+        // Read as it lies, with no log or lock beside it.
+        SQLite::Database sqlite{"file:" + uriPath(path) + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI};
+        readAll(sqlite, tables);
+    } catch (const SQLite::Exception& error) {
+        throw Trouble{troubleOf(error), path, error.what()};
+    }
+    return tables;
 }
 
-void SaveFile::keepCopy() const {
-    SaveCopies{path}.keepTimed(connection->sqlite.getHandle());
+void SaveFile::startLog() {
+    try {
+        connection->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    } catch (const SQLite::Exception& error) {
+        throw Trouble{troubleOf(error), path, error.what()};
+    }
+}
+
+SQLite::Database& SaveFile::sqlite() {
+    return connection->sqlite;
 }
 
 void SaveFile::write(const std::vector<Change>& changes) {
+    if (identityOf(path) != identity) throw Trouble{Kind::unusable, path, "it is no longer in its folder"};
     try {
-        SQLite::Transaction transaction{connection->sqlite};
-        for (const Change& change : changes) connection->apply(change);
-        transaction.commit();
+        connection->write(changes);
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error{
-            fmt::format("The save file {} {} ({}).", path, problemOf(troubleOf(error)), error.what())};
+        throw Trouble{troubleOf(error), path, error.what()};
     }
 }
 

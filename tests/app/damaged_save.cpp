@@ -1,6 +1,7 @@
 #include "damaged_save.h"
 
 #include "driver/temp_folder.h"
+#include "screens/slot_screen.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
@@ -27,6 +28,32 @@ void runToSlots(Game& game) {
 void press(Game& game, Vec2 at) {
     game.touch({TouchPhase::began, at});
     game.touch({TouchPhase::ended, at});
+}
+
+std::string refusalShown(const Refusal& refusal) {
+    if (!refusal.mend) return fmt::format("refused: {}, no copy", refusal.title);
+    // The copy that it offers is named in its advice.
+    for (const auto& entry : fs::directory_iterator{fs::path{refusal.path}.parent_path()})
+        if (refusal.advice.find(entry.path().string() + ',') != std::string::npos)
+            return fmt::format("refused: {}, back to {}", refusal.title, entry.path().filename().string());
+    return fmt::format("refused: {}, back to a copy it does not name", refusal.title);
+}
+
+// Enters slot 1 and wins its lowest open level of the sea, as the level's end records it.
+void playInSlotOne(Game& game, FakePhone& phone) {
+    press(game, SlotScreen::cardPosition(1));
+    for (int frame = 0; frame < mostFrames && game.settings.mode != ScreenMode::showSelectScreen; ++frame) {
+        if (phone.movieView) Video::Listener{phone.movieView}({.ended = true});
+        game.step();
+    }
+    ASSERT_EQ(game.settings.mode, ScreenMode::showSelectScreen);
+    for (int level = 1; level <= maxLevel; ++level)
+        if (game.database.load(keys::levelMode(Campaign::normal, level)) == LevelMode::open) {
+            game.database_methods.changeLevelMode(level, LevelMode::played, Campaign::normal);
+            game.totalScore.saveLevelScore(Campaign::normal, level, 50);
+            break;
+        }
+    game.step();
 }
 
 std::string slotsShown(Game& game) {
@@ -66,6 +93,17 @@ std::string twoSlotSave() {
     return {std::istreambuf_iterator<char>{file}, {}};
 }
 
+void leaveLog(const FakePhone& phone) {
+    const std::string path = phone.documentPath("data.db");
+    {
+        SQLite::Database file{path, SQLite::OPEN_READWRITE};
+        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+        file.exec("UPDATE two SET value = 'maya' WHERE key = 'levelType'");
+        fs::copy_file(path + "-wal", path + ".log");
+    }
+    fs::rename(path + ".log", path + "-wal");
+}
+
 RowSet readableRows(const std::string& path) {
     // A copy, for reading may change the file's log.
     const TempFolder scratch;
@@ -94,7 +132,7 @@ RowSet rowsInFolder(const FakePhone& phone) {
     return rows;
 }
 
-std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check) {
+std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check, bool play) {
     try {
         Game game{phone.platform, seed};
         runToSlots(game);
@@ -109,11 +147,19 @@ std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakeP
         }
         const std::string shown = slotsShown(game);
         if (check) check(game, phone);
+        if (play && shown.starts_with("slots: ") && !shown.starts_with("slots: new")) playInSlotOne(game, phone);
         game.appEvent(AppEvent::exit);
         return shown;
     } catch (const Refusal& refusal) {
-        return "refused: " + refusal.title;
+        return refusalShown(refusal);
     }
+}
+
+std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check) {
+    const std::string first = startAndLook(phone, check, true);
+    phone.exitRequested = false;
+    startAndLook(phone);
+    return first;
 }
 
 } // namespace inkaroo

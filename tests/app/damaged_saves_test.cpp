@@ -1,4 +1,5 @@
 #include "damaged_save.h"
+#include "store/full_disk.h"
 #include "util/hmac.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,25 +36,31 @@ void overwrite(const FakePhone& phone, const std::string& name, std::string_view
     std::ofstream{phone.documentPath(name), std::ios::binary} << bytes;
 }
 
-// A log that an earlier state of the file left, which the file has since moved on from.
-void leaveStaleLog(const FakePhone& phone) {
-    const std::string path = phone.documentPath("data.db");
-    {
-        SQLite::Database file{path, SQLite::OPEN_READWRITE};
-        file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-        file.exec("UPDATE two SET value = 'maya' WHERE key = 'levelType'");
-        fs::copy_file(path + "-wal", path + ".stale");
-    }
-    fs::rename(path + ".stale", path + "-wal");
+void flipBit(const std::string& path, std::size_t offset) {
+    std::fstream file{path, std::ios::binary | std::ios::in | std::ios::out};
+    file.seekg(static_cast<std::streamoff>(offset));
+    const char byte = static_cast<char>(file.get() ^ 0x10);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.put(byte);
 }
 
 struct Damage {
     std::string name;
-    std::function<void(const FakePhone&)> harm;
+    std::function<void(FakePhone&)> harm;
     std::string shown;
     // What else must hold in the game that was started on it.
     std::function<void(Game&, FakePhone&)> check;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+constexpr std::string_view backToLastGood = ", back to data.last-good.db";
+
+std::string refused(std::string_view title, std::string_view wayBack = backToLastGood) {
+    return fmt::format("refused: {}{}", title, wayBack);
+}
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all{
@@ -67,32 +74,61 @@ const std::vector<Damage>& damages() {
          [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
          std::string{untouched},
          [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::levelType, 2), MapType::normal); }},
-        {"a key", [](auto& phone) { edit(phone, "UPDATE one SET key = 'gameMod' WHERE key = 'gameMode'"); },
-         "slots: new 240 new"},
+        {"the key of an unprotected value",
+         [](auto& phone) { edit(phone, "UPDATE one SET key = 'gameMod' WHERE key = 'gameMode'"); },
+         refused("The save file is damaged")},
+        {"one bit of a protected value's key",
+         [](auto& phone) {
+             edit(phone, "UPDATE one SET key = 'n' || char(127) || 'rmallevelMode2' WHERE key = 'normallevelMode2'");
+         },
+         refused("The save file is damaged")},
+        {"one bit of an integrity row's key",
+         [](auto& phone) { edit(phone, "UPDATE one SET key = '#normallevelMode6' WHERE key = '#normallevelMode2'"); },
+         refused("The save file is damaged")},
         {"the version row",
          [](auto& phone) { edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion'"); },
          std::string{untouched},
          [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion); }},
-        {"one byte fewer (1)",
+        {"its last byte",
          [](auto& phone) {
              fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1);
          },
-         "refused: The save file is damaged"},
-        {"slot 1 without its mode (2)", [](auto& phone) { edit(phone, "DELETE FROM one WHERE key = 'gameMode'"); },
+         refused("The save file is damaged")},
+        {"the whole file, emptied", [](auto& phone) { overwrite(phone, "data.db", ""); },
+         refused("The save file is empty")},
+        {"the whole file, removed", [](auto& phone) { fs::remove(phone.documentPath("data.db")); },
+         refused("The save file is missing")},
+        {"one bit of its log",
+         [](auto& phone) {
+             leaveLog(phone);
+             flipBit(phone.documentPath("data.db-wal"), 32 + 24 + 2000);
+         },
+         refused("The save file's log is damaged")},
+        {"the last good copy too",
+         [](auto& phone) {
+             for (const char* name : {"data.db", "data.last-good.db"})
+                 fs::resize_file(phone.documentPath(name), fs::file_size(phone.documentPath(name)) - 1);
+         },
+         refused("The save file is damaged", ", no copy")},
+        {"nothing, but the platform is a desktop", [](auto& phone) { phone.platformName = PlatformName::win; },
+         refused("The save file is from another kind of platform", ", no copy")},
+        {"nothing, but the platform is another desktop", [](auto& phone) { phone.platformName = PlatformName::macOSX; },
+         refused("The save file is from another kind of platform", ", no copy")},
+        {"slot 1's mode, removed", [](auto& phone) { edit(phone, "DELETE FROM one WHERE key = 'gameMode'"); },
          "slots: new 240 new"},
-        {"slot 1 with an empty mode (2)",
+        {"slot 1's mode, emptied",
          [](auto& phone) { edit(phone, "UPDATE one SET value = NULL WHERE key = 'gameMode'"); }, "slots: new 240 new"},
-        {"no table for slot 1 (2)", [](auto& phone) { edit(phone, "DROP TABLE one"); }, "slots: new 240 new"},
-        {"no version (3)", [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = 'databaseVersion'"); },
+        {"slot 1's table, dropped", [](auto& phone) { edit(phone, "DROP TABLE one"); }, "slots: new 240 new"},
+        {"the version row, removed", [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = 'databaseVersion'"); },
          std::string{untouched},
          [](Game& game, FakePhone&) {
              EXPECT_EQ(game.database.load(keys::shop), ",hat_6,upg_1");
              EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion);
          }},
-        {"version 1 on the current layout (3)",
+        {"the version row, set back to 1 on the current layout",
          [](auto& phone) { edit(phone, "UPDATE zero SET value = '1' WHERE key = 'databaseVersion'"); },
          std::string{untouched}},
-        {"numbers at their brink (4)",
+        {"numbers, at their brink",
          [](auto& phone) {
              edit(phone, signedRow(phone, "one", "levelCost", "-100000") +
                              signedRow(phone, "one", "totalPearls", "2147483600") +
@@ -106,8 +142,9 @@ const std::vector<Damage>& damages() {
              EXPECT_EQ(game.database.add(keys::totalPearls, 200), most);
              game.totalScore.saveLevelScore(Campaign::normal, 3, most);
              EXPECT_EQ(game.database.load(keys::totalScore), most);
+             game.settings.gameNumber.reset();
          }},
-        {"a receipt without its integrity row (5)",
+        {"a receipt's integrity row, removed",
          [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = '#credited_t-1'"); }, std::string{untouched},
          [](Game& game, FakePhone& phone) {
              phone.storeListener(
@@ -117,12 +154,19 @@ const std::vector<Damage>& damages() {
              EXPECT_EQ(game.database.load(keys::totalPearls, 1), 120);
              EXPECT_TRUE(game.database.rowsOf(0).contains("#credited_t-1"));
          }},
-        {"a huge value (6)",
+        {"a value, swollen huge",
          [](auto& phone) {
              edit(phone, "UPDATE one SET value = hex(zeroblob(10000000)) WHERE key = 'dress_upg_names'");
          },
-         "refused: The save file is damaged"},
-        {"a stale log", leaveStaleLog, "slots: 120 240 new"},
+         refused("The save file is damaged")},
+        {"nothing, but a log lies beside it", leaveLog, "slots: 120 240 new",
+         [](Game&, FakePhone& phone) {
+             // Kept as it lay, before SQLite replayed it.
+             std::vector<std::string> logs;
+             for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
+                 if (entry.path().filename().string().ends_with(".db-wal")) logs.push_back(entry.path().filename());
+             EXPECT_THAT(logs, testing::Contains(testing::MatchesRegex("data\\.[0-9-]+\\.db-wal")));
+         }},
     };
     return all;
 }
@@ -132,16 +176,23 @@ const std::string& pristine() {
     return bytes;
 }
 
+// A player's folder after a start: the save, and its last good copy.
+void startedOnce(FakePhone& phone) {
+    overwrite(phone, "data.db", pristine());
+    ASSERT_EQ(startAndLook(phone), untouched);
+}
+
 class DamagedSave : public testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedSave, IsShownAndLosesNoRow) {
+TEST_P(DamagedSave, IsShownAndLosesNoRowOverTwoStarts) {
     FakePhone phone;
-    overwrite(phone, "data.db", pristine());
+    startedOnce(phone);
     GetParam().harm(phone);
-    const RowSet held = readableRows(phone.documentPath("data.db"));
+    RowSet held = readableRows(phone.documentPath("data.db"));
+    if (held.empty()) held = readableRows(phone.documentPath("data.last-good.db"));
     ASSERT_FALSE(held.empty());
 
-    EXPECT_EQ(startAndLook(phone, GetParam().check), GetParam().shown);
+    EXPECT_EQ(startPlayAndStartAgain(phone, GetParam().check), GetParam().shown);
     EXPECT_THAT(held, IsSubsetOf(rowsInFolder(phone)));
 }
 
@@ -152,31 +203,112 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave, testing::ValuesIn(damages()), [](co
     return name;
 });
 
-TEST(DamagedSaves, CanGoBackToTheLastGoodCopyAndKeepTheDamagedFile) {
-    FakePhone phone;
-    overwrite(phone, "data.db", pristine());
-    ASSERT_EQ(startAndLook(phone), untouched);
+std::vector<std::string> damagedCopies(const FakePhone& phone) {
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
+        if (entry.path().filename().string().starts_with("data.damaged.") && entry.path().extension() == ".db")
+            kept.push_back(entry.path());
+    return kept;
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+// What the first start on the damaged file offers.
+Refusal refusalOf(const FakePhone& phone) {
+    try {
+        const Game game{phone.platform, 1};
+    } catch (const Refusal& refusal) {
+        return refusal;
+    }
+    throw std::logic_error{"a damaged file was opened"};
+}
+
+std::string withBrokenPage() {
     std::string damaged = pristine();
     constexpr std::size_t page = 4096;
     damaged.replace(page, page, page, 'x');
-    overwrite(phone, "data.db", damaged);
+    return damaged;
+}
 
-    try {
-        const Game game{phone.platform, 1};
-        FAIL() << "a damaged file was opened";
-    } catch (const Refusal& refusal) {
-        EXPECT_EQ(refusal.path, phone.documentPath("data.db"));
-        EXPECT_THAT(refusal.advice, testing::HasSubstr(phone.documentPath("data.last-good.db")));
-        ASSERT_TRUE(refusal.mend);
-        refusal.mend->action();
+// A folder with a last good copy, whose file has since been damaged.
+class GoingBack : public testing::Test {
+protected:
+    GoingBack() {
+        startedOnce(phone);
+        overwrite(phone, "data.db", damaged);
     }
+
+    FakePhone phone;
+    const std::string damaged = withBrokenPage();
+};
+
+TEST_F(GoingBack, PutsTheNewestGoodCopyInPlaceAndKeepsTheDamagedFile) {
+    const Refusal refusal = refusalOf(phone);
+    EXPECT_EQ(refusal.path, phone.documentPath("data.db"));
+    EXPECT_THAT(refusal.advice, testing::HasSubstr(phone.documentPath("data.last-good.db")));
+    ASSERT_TRUE(refusal.mend);
+    refusal.mend->action();
+
     EXPECT_EQ(startAndLook(phone), untouched);
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
-        if (entry.path().filename().string().starts_with("data.damaged.")) kept.push_back(entry.path());
+    const auto kept = damagedCopies(phone);
     ASSERT_EQ(kept.size(), 1);
-    std::ifstream file{kept.front(), std::ios::binary};
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{file}, {}), damaged);
+    EXPECT_EQ(bytesOf(kept.front()), damaged);
+}
+
+TEST_F(GoingBack, IsTakenByOnlyOneOfTwoGamesOnTheFolder) {
+    const Refusal first = refusalOf(phone);
+    const Refusal second = refusalOf(phone);
+    {
+        // Held as a running game holds it.
+        SQLite::Database other{phone.documentPath("data.db"), SQLite::OPEN_READWRITE};
+        other.exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        EXPECT_THAT([&] { first.mend->action(); }, testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not")));
+    }
+
+    first.mend->action();
+    const Game playing{phone.platform, 1};
+    EXPECT_THAT([&] { second.mend->action(); },
+                testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not be put back")));
+    EXPECT_EQ(damagedCopies(phone).size(), 1);
+}
+
+TEST_F(GoingBack, ThatFailsLeavesTheFileAsItWasAndSaysSo) {
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    // The copy is gone by the time the player answers.
+    fs::remove(phone.documentPath("data.last-good.db"));
+    fs::create_directory(phone.documentPath("data.last-good.db"));
+
+    EXPECT_THAT([&] { refusal.mend->action(); },
+                testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not be put back")));
+    EXPECT_EQ(bytesOf(phone.documentPath("data.db")), damaged);
+    // Nor is a folder ever offered.
+    EXPECT_FALSE(refusalOf(phone).mend);
+}
+
+TEST(DamagedSaves, ATamperWipeThatCannotTakeItsCopyWipesNothingAndSaysWhy) {
+    FakePhone phone;
+    startedOnce(phone);
+    edit(phone, "UPDATE one SET value = '920' WHERE key = 'totalPearls'");
+    const std::string tampered = bytesOf(phone.documentPath("data.db"));
+    Game game{phone.platform, 1};
+    for (int frame = 0; frame < 1500 && !game.popups.top(); ++frame) game.step();
+    ASSERT_TRUE(game.popups.top());
+    for (int frame = 0; frame < 90; ++frame) game.step();
+
+    const Vec2 button = game.popups.top()->ok.image->contentBounds().centre();
+    const FullDisk full;
+    EXPECT_THAT(
+        [&] {
+            game.touch({TouchPhase::began, button});
+            game.touch({TouchPhase::ended, button});
+            for (int frame = 0; frame < 10; ++frame) game.step();
+        },
+        testing::ThrowsMessage<Refusal>(testing::HasSubstr("not wiped")));
+    EXPECT_EQ(bytesOf(phone.documentPath("data.db")), tampered);
 }
 
 } // namespace

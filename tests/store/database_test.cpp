@@ -3,7 +3,9 @@
 #include "frame/settings.h"
 #include "full_disk.h"
 #include "save_rows.h"
+#include "util/hmac.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -119,7 +121,11 @@ TEST_F(SaveStore, NumbersStayInTheirRangesAndSumsStopAtTheEnd) {
 }
 
 TEST_F(SaveStore, TheLastOfTwoRowsCountsAndDeletingTouchesNothingElse) {
-    writeRows(phone, "one", {{"shopMode", "0"}, {"shopMode", "1"}, {"hint3", "1"}, {"#hint3", "1"}});
+    writeRows(phone, "one",
+              {{"shopMode", "0"},
+               {"shopMode", "1"},
+               {"hint3", "1"},
+               {"#hint3", hmacSha1("#hint3" + phone.config.saveSalt, "1")}});
     writeRows(phone, "two", {{"shopMode", "1"}});
     open();
     EXPECT_EQ(database->load(keys::shopMode), 1);
@@ -193,12 +199,16 @@ TEST_F(SaveStore, KeepsALastGoodCopyOnlyOfAFileThatPassesItsChecks) {
     database.reset();
     const std::string good = bytes(lastGood);
     EXPECT_THAT(good, testing::Not(IsEmpty()));
-    // A changed value, and an integrity row whose key no longer names it.
+    // A changed value, which the game meets as tampering, and an integrity row whose key no longer names it, which a
+    // start refuses.
     for (const std::string_view harm : {"UPDATE one SET value = '41' WHERE key = 'totalPearls'",
                                         "UPDATE one SET key = '#totalPearlz' WHERE key = '#totalPearls'"}) {
         std::ofstream{path, std::ios::binary} << good;
         openSave(phone).exec(std::string{harm});
-        open();
+        try {
+            open();
+        } catch (const Refusal&) {
+        }
         database.reset();
         EXPECT_TRUE(bytes(lastGood) == good) << harm;
     }
@@ -220,6 +230,68 @@ TEST_F(SaveStore, KeepsTheNewestFewCopiesBeforeARewrite) {
                   "40");
 }
 
+TEST_F(SaveStore, NeverLetsGoOfTheCopyJustTakenWhenTheOlderOnesLieLater) {
+    open();
+    database->save(keys::totalPearls, 40);
+    database->commit();
+    // Taken while the clock was a year ahead.
+    const auto ahead = std::filesystem::file_time_type::clock::now() + std::chrono::hours{24 * 365};
+    for (int copy = 1; copy <= 5; ++copy) {
+        const std::string name = phone.documentPath(fmt::format("data.2027-12-30-00000{}.db", copy));
+        std::filesystem::copy_file(path, name);
+        std::filesystem::last_write_time(name, ahead);
+    }
+    database->keepCopy();
+    database.reset();
+
+    const auto copies = copiesOf(phone);
+    EXPECT_EQ(copies.size(), 5);
+    EXPECT_THAT(copies, testing::Contains(testing::Not(HasSubstr("2027"))));
+}
+
+TEST_F(SaveStore, KeepsTheGoodCopiesOfTheLastFewStartsAndOfTheLastDaysPlayed) {
+    constexpr int days = 10;
+    const std::string lastGood = phone.documentPath("data.last-good.db");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int start = 0; start <= days; ++start) {
+        // Each start a day after the one before.
+        if (std::filesystem::exists(lastGood))
+            std::filesystem::last_write_time(lastGood, now - std::chrono::hours{24 * (days - start + 1)});
+        open();
+        database->save(keys::totalPearls, start);
+        database->closeDatabase();
+    }
+    std::vector<int> kept;
+    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+        if (entry.path().filename().string().starts_with("data.good."))
+            kept.push_back(std::stoi(readRows(entry.path(), "one").find("totalPearls")->second));
+    std::ranges::sort(kept);
+    // The first start's file held no rows yet; of the rest, one a day for the last week.
+    EXPECT_EQ(kept, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, "9");
+}
+
+TEST_F(SaveStore, ASaveWhoseFileLeftItsFolderIsToldAsNotSaved) {
+    for (const auto& leave : std::vector<std::function<void()>>{[this] { std::filesystem::remove(path); },
+                                                                [this] {
+                                                                    std::filesystem::rename(path, path + ".away"),
+                                                                        std::filesystem::copy_file(path + ".away",
+                                                                                                   path);
+                                                                }}) {
+        std::filesystem::remove(path);
+        phone.alerts.clear();
+        open();
+        database->save(keys::totalPearls, 40);
+        database->commit();
+        leave();
+        database->save(keys::totalPearls, 50);
+        database->commit();
+        EXPECT_THAT(phone.alerts, ElementsAre(HasSubstr("no longer in its folder")));
+        database.reset();
+        std::filesystem::remove(path + ".away");
+    }
+}
+
 TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {
     writeRows(phone, "one", {{"gameMode", "play"}});
     const std::string sound = bytes();
@@ -232,6 +304,12 @@ TEST_F(SaveStore, RefusesADamagedFileAndLeavesItAlone) {
     std::filesystem::remove(path);
     openSave(phone).exec("CREATE TABLE three (name, price)");
     expectRefused("is damaged");
+}
+
+TEST_F(SaveStore, RefusesAFileThatADesktopWroteOnAPhone) {
+    phone.platformName = PlatformName::iPhoneOS;
+    writeRows(phone, "one", desktopRows({{"gameMode", "play"}}, {{"totalPearls", "35"}}));
+    expectRefused("another kind of platform");
 }
 
 TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {

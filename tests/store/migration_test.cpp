@@ -98,7 +98,6 @@ TEST_F(Migration, KeepsTheIdsThatItDoesNotKnowAndACopyOfTheFileAsItWas) {
 TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
     const Rows current = desktopRows({{"gameMode", "play"}}, {{"totalPearls", "35"}, {"normallevelMode1", "open"}});
     for (const std::string version : {"", "1", "one"}) {
-        const FakePhone folder;
         phone.platformName = PlatformName::macOSX;
         std::filesystem::remove(phone.documentPath("data.db"));
         if (version.empty())
@@ -111,6 +110,26 @@ TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
         game.reset();
         EXPECT_EQ(readRows(phone, "one"), current) << version;
         EXPECT_EQ(readRows(phone, "zero"), desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_6"}})) << version;
+    }
+}
+
+// A file that an earlier game stamped current, or whose version row is lost, while its level keys are still those of
+// version 1.
+TEST_F(Migration, AHalfConvertedVersionOneFileRunsItsMigrationAgainFromTheStart) {
+    for (const std::string version : {"", "3"}) {
+        std::filesystem::remove(phone.documentPath("data.db"));
+        writeRows(phone, "zero",
+                  desktopRows(version.empty() ? Rows{} : Rows{{"databaseVersion", version}}, {{"shop", ",hat_6"}}));
+        Rows slot = oldSlot;
+        slot.merge(desktopRows({}, {{"normallevelMode1", "played"}}));
+        writeRows(phone, "one", slot);
+        runFor(versionTwoFrames + versionThreeFrames + 1);
+        EXPECT_EQ(game->loader.stage(), storeStage + 1) << version;
+        EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 3), 1), LevelMode::played) << version;
+        EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 1), 1), LevelMode::played) << version;
+        EXPECT_EQ(game->database.load(keys::shop), ",hat_6") << version;
+        EXPECT_EQ(game->popups.top(), nullptr) << version;
+        game.reset();
     }
 }
 
@@ -159,8 +178,9 @@ TEST_F(Migration, TamperingFoundOnTheWayWipesEverythingAtThePressOfTheButton) {
     game->step();
     game->appEvent(AppEvent::exit);
     for (const char* table : {"zero", "one", "two", "three"}) EXPECT_THAT(readRows(phone, table), testing::IsEmpty());
+    // At the start, whose file did not match its integrity rows, before the migration and before the wipe.
     const auto copies = copiesOf(phone);
-    ASSERT_EQ(copies.size(), 2);
+    ASSERT_EQ(copies.size(), 3);
     EXPECT_EQ(readRows(copies.back(), "one"),
               (Rows{{"gameMode", "play"}, {"totalPearls", "9000"}, {"#totalPearls", "9"}}));
 }

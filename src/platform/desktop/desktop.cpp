@@ -6,6 +6,7 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <csignal>
@@ -128,13 +129,18 @@ void runOnDesktop(Options options, const Launcher& launch) {
     // sharp ones if it could show them so.
     options.density = densityFor(options.screen.value_or(Display::largestScreen(contentSize)));
     if (!options.screen) options.screen = defaultScreen();
+    std::optional<Refusal::Mend> mend;
     for (;;) {
         try {
+            if (mend) std::exchange(mend, {})->action();
             return runGame(display, options, launch);
-        } catch (const Refusal& refusal) {
-            // Standard error has it too, once the player has read it.
-            if (!askToMend(display, options, windowFor(*options.screen), refusal)) throw;
-            refusal.mend->action();
+        } catch (const Refusal& shown) {
+            // On standard error too, at once: the window may never be closed.
+            fmt::print(stderr, "{}\n", shown.what());
+            Refusal refusal = shown;
+            refusal.told = true;
+            if (!askToMend(display, options, windowFor(*options.screen), refusal)) throw refusal;
+            mend = refusal.mend;
         }
     }
 }

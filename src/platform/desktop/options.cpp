@@ -1,5 +1,7 @@
 #include "platform/desktop/options.h"
 
+#include "platform/refusal.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -63,6 +65,9 @@ int reportingErrors(std::string_view program, const std::function<void()>& body)
     try {
         body();
         return EXIT_SUCCESS;
+    } catch (const Refusal& refusal) {
+        if (!refusal.told) fmt::print(stderr, "{}: {}\n", program, refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
         return EXIT_FAILURE;

@@ -1,0 +1,43 @@
+#include "platform/save_advice.h"
+
+#include <fmt/core.h>
+
+namespace inkaroo::advice {
+
+std::string inUse() {
+    return "Close the other copy of the game, then start this one again.";
+}
+
+std::string unwritable() {
+    return "Give its folder room and the right to write, or start the game with another --documents folder.";
+}
+
+std::string goBack(const std::string& copy, const std::string& when) {
+    return fmt::format("Go back to the newest good copy, {}, from {}: the damaged file is kept beside it.", copy, when);
+}
+
+std::string noCopy() {
+    return "There is no good copy of it to go back to. Quit, and the file is left as it is.";
+}
+
+std::string otherPlatform(bool writtenOnPhone) {
+    return writtenOnPhone
+               ? "It was saved by the game on a phone: start the game on this folder with --platform Android "
+                 "or --platform \"iPhone OS\", or use another --documents folder."
+               : "It was saved by the game on a desktop: start the game on this folder with --platform Win "
+                 "or --platform \"Mac OS X\", or use another --documents folder.";
+}
+
+std::string cannotCopy() {
+    return "Give its folder room and the right to write, then start the game again.";
+}
+
+std::string cannotGoBack() {
+    return "The file is left as it was. Start the game again, or quit and put back a copy from beside it by hand.";
+}
+
+std::string notWiped() {
+    return "Nothing was wiped. Give its folder room and the right to write, then start the game again.";
+}
+
+} // namespace inkaroo::advice

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace inkaroo {
+
+// Whether a save's log holds a frame of its own that does not check out: SQLite would replay the log up to that frame
+// and drop the rest without a word. Frames of an earlier log, which it leaves behind, and the end of a frame cut short
+// by a crash are no damage.
+bool logIsDamaged(std::string_view log);
+
+} // namespace inkaroo
