@@ -17,8 +17,8 @@ void PrintTo(const Census& live, std::ostream* out) {
 
 namespace {
 
-constexpr int trips = 200;
-constexpr int stretches = 4;
+constexpr int trips = 400;
+constexpr int stretches = 8;
 constexpr int campaignLevels = maxLevel + maxLevelMaya;
 // A list may still outgrow its room once, or the save file gain a page.
 constexpr long heapSlack = 32 * 1024;
