@@ -12,7 +12,7 @@ namespace {
 
 // As EBU R128 measures them, in LUFS and dBTP.
 constexpr double musicLoudness = -16;
-constexpr double speechLoudness = musicLoudness + 4;
+constexpr double speechLoudness = musicLoudness + 6;
 constexpr double tolerance = 1;
 constexpr double truePeakCeiling = -1;
 
