@@ -66,6 +66,12 @@ TEST_F(Culling, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndChangesNoPixel) {
              onBoard(scene, 1.37, 1.21);
          },
          true},
+        {"magnified over opaque",
+         [&](Group& scene) {
+             scene.add<Image>(under, Vec2{320, 480})->setScale(6, 9.6);
+             onBoard(scene, 3.1, 2.6);
+         },
+         true},
         {"mirrored over opaque",
          [&](Group& scene) {
              beneath(scene);
