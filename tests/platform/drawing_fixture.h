@@ -33,6 +33,7 @@ MATCHER_P(IsColour, expected, "") {
     return nearlyEqual(arg, expected);
 }
 
+// Draws a stage of the test's own pictures in a window that exists only in memory.
 class Drawing : public testing::Test {
 protected:
     // Writes a picture of 100 by 100 whose halves have those colours.
