@@ -16,9 +16,11 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 add_compile_options(-ffp-contract=off)
 
 if(INKAROO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # GCC's "undefined" leaves out a float cast to an integer that cannot hold it.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
+    add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(${sanitizers})
     add_library(leak_checking STATIC "${CMAKE_CURRENT_LIST_DIR}/leak_checking.c")
     link_libraries("$<LINK_LIBRARY:WHOLE_ARCHIVE,leak_checking>")
 endif()

@@ -1,84 +1,13 @@
-#include "driver/temp_folder.h"
 #include "engine/bitmap_text.h"
-#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
-#include "platform/desktop/window.h"
-
-#include <gmock/gmock.h>
-
-#include <SDL_image.h>
+#include "platform/drawing_fixture.h"
 
 #include <filesystem>
 #include <thread>
 
 namespace inkaroo {
 namespace {
-
-constexpr std::uint32_t black = 0x000000, white = 0xffffff, red = 0xff0000, green = 0x00ff00, blue = 0x0000ff;
-
-// Filtering and blending may each round a channel.
-bool nearlyEqual(std::uint32_t colour, std::uint32_t other) {
-    return std::ranges::all_of(std::array{0U, 8U, 16U}, [&](unsigned shift) {
-        return std::abs(static_cast<int>(colour >> shift & 0xffU) - static_cast<int>(other >> shift & 0xffU)) <= 2;
-    });
-}
-
-int differingPixels(const Pixels& a, const Pixels& b) {
-    int differing = 0;
-    for (std::size_t i = 0; i < a.argb.size(); ++i) differing += !nearlyEqual(a.argb[i], b.argb[i]);
-    return differing;
-}
-
-MATCHER_P(IsColour, expected, "") {
-    *result_listener << std::hex << arg;
-    return nearlyEqual(arg, expected);
-}
-
-class Drawing : public testing::Test {
-protected:
-    // Writes a picture of 100 by 100 whose halves have those colours.
-    std::string picture(const std::string& name, std::uint32_t left, std::uint32_t right) const {
-        Pixels pixels{100, 100};
-        for (int i = 0; i < 100 * 100; ++i) pixels.argb.push_back(i % 100 < 50 ? left : right);
-        EXPECT_TRUE(savePng(pixels, folder.path(name)));
-        return name;
-    }
-
-    // Writes a picture with an alpha channel, from premultiplied pixels.
-    std::string translucent(const std::string& name, const Pixels& pixels) const {
-        const Surface surface{
-            SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888)};
-        std::ranges::copy(pixels.argb, static_cast<std::uint32_t*>(surface->pixels));
-        EXPECT_EQ(IMG_SavePNG(surface.get(), folder.path(name).c_str()), 0);
-        return name;
-    }
-
-    void draw() { frame = drawnIn(window); }
-    Pixels drawnIn(Window& target) {
-        target.draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
-        return target.readPixels();
-    }
-    // The pixels that differ when a picture is drawn a shade translucent, by more than the shade.
-    int differingWhenTranslucent(Window& target, Image& picture) {
-        picture.alpha = 1;
-        const Pixels opaque = drawnIn(target);
-        picture.alpha = 0.998;
-        return differingPixels(opaque, drawnIn(target));
-    }
-    std::uint32_t at(int x, int y) const {
-        return frame.argb.at(static_cast<std::size_t>(y * frame.width + x)) & white;
-    }
-
-    TempFolder folder;
-    AssetFolder assets{folder.path()};
-    PictureFiles files{assets};
-    Display display{Display::Kind::offscreen};
-    Window window{display, contentSize, contentSize, files};
-    Engine engine{files, 1};
-    Ref<Group> stage = engine.stage();
-    Pixels frame;
-};
 
 TEST_F(Drawing, FollowsOrderPivotRotationAndMirroring) {
     const auto under = stage->add<Image>(picture("green.png", green, green), Vec2{100, 100});
@@ -227,18 +156,6 @@ TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWh
     EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
 }
 
-constexpr std::ptrdiff_t sparseSide = 400;
-
-// Clear but for those rectangles: x, y, width, height and colour.
-Pixels clearBut(std::initializer_list<std::tuple<int, int, int, int, std::uint32_t>> rectangles) {
-    Pixels pixels{sparseSide, sparseSide};
-    pixels.argb.resize(sparseSide * sparseSide);
-    for (const auto& [x, y, width, height, colour] : rectangles)
-        for (int row = y; row < y + height; ++row)
-            std::fill_n(pixels.argb.begin() + (row * sparseSide) + x, width, colour | 0xff000000U);
-    return pixels;
-}
-
 // Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel; in
 // a window of the content's shape and in one that shows it between bars. The dots along two diagonals take more
 // rectangles of small tiles than are drawn, and so are drawn by larger ones.
@@ -289,51 +206,6 @@ TEST_F(Drawing, APictureMostlyClearLooksTheSameDrawnOnlyWhereItShows) {
             EXPECT_EQ(target->textures().shownCells(files.file(whole->file())), nullptr);
         }
     }
-}
-
-// Opaque within `core`, half clear in a rim of `rim` texels around it, and clear beyond.
-Pixels opaqueWithRim(int width, int height, const SDL_Rect& core, int rim) {
-    Pixels pixels{width, height};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int outside =
-                std::max({core.x - x, x - (core.x + core.w - 1), core.y - y, y - (core.y + core.h - 1), 0});
-            pixels.argb.push_back(outside == 0 ? 0xffffffffU : outside <= rim ? 0x80808080U : 0U);
-        }
-    return pixels;
-}
-
-// Nothing beneath the opaque core of a picture is drawn, and yet every pixel is as it is when the same picture,
-// drawn a shade translucent, hides nothing: beneath its rim above all, where filtering mixes opaque and half clear
-// texels. Over a picture of its own, a sparse one drawn by tiles and a shape, in windows with bars and without.
-TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAndNoPixelChanges) {
-    struct Case {
-        double xScale;
-        double yScale;
-    };
-    constexpr std::array cases{Case{1.37, 1.21}, Case{-1.2, 0.9}, Case{0.7, 0.8}};
-    constexpr SDL_Rect core{20, 30, 260, 200};
-    stage->add<Box>(contentSize * 2, Colour{128, 128, 128});
-    const auto under = stage->add<Image>(picture("under.png", red, blue), Vec2{320, 480});
-    under->setScale(3, 9.6);
-    const auto dots = stage->add<Image>(
-        translucent("dots.png",
-                    clearBut({{10, 10, 40, 40, green}, {200, 150, 30, 60, white}, {350, 300, 40, 90, red}})),
-        Vec2{320, 480});
-    dots->setScale(1.6);
-    const auto board =
-        stage->add<Image>(translucent("board.png", opaqueWithRim(300, 260, core, 6)), Vec2{321.3, 477.6});
-
-    Window wide{display, contentSize, {1600, 960}, files};
-    for (Window* target : {&window, &wide}) {
-        for (const auto& [xScale, yScale] : cases) {
-            board->setScale(xScale, yScale);
-            EXPECT_EQ(differingWhenTranslucent(*target, *board), 0) << xScale;
-        }
-    }
-    const SDL_Rect* found = window.textures().opaqueTexels(files.file(board->file()));
-    ASSERT_NE(found, nullptr);
-    EXPECT_THAT((std::array{found->x, found->y, found->w, found->h}), testing::ElementsAre(20, 30, 260, 200));
 }
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsNamed) {

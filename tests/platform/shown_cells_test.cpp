@@ -1,6 +1,7 @@
 #include "platform/desktop/shown_cells.h"
 
 #include "platform/desktop/picture_files.h"
+#include "platform/times_covered.h"
 
 #include <gmock/gmock.h>
 
@@ -46,14 +47,6 @@ TEST(ShownCells, LeaveOutNothingWhereLittleIsClear) {
     EXPECT_FALSE(ShownCells::of(*mostly));
 }
 
-std::vector<int> timesCovered(const std::vector<SDL_Rect>& rectangles, const Tiles& tiles) {
-    std::vector<int> covered(tiles.set.size());
-    for (const SDL_Rect& r : rectangles)
-        for (int row = r.y; row < r.y + r.h; ++row)
-            for (int column = r.x; column < r.x + r.w; ++column) ++covered[tiles.index(column, row)];
-    return covered;
-}
-
 TEST(CoveringRectangles, CoverEachSetTileOnceAndNoOther) {
     // clang-format off
     const std::vector<std::string> pattern{
@@ -69,7 +62,7 @@ TEST(CoveringRectangles, CoverEachSetTileOnceAndNoOther) {
         for (int column = 0; column < tiles.columns; ++column)
             if (pattern[row][column] == '#') tiles.mark(column, row);
     const std::vector<SDL_Rect> rectangles = coveringRectangles(tiles);
-    const std::vector<int> covered = timesCovered(rectangles, tiles);
+    const std::vector<int> covered = timesCovered({0, 0, tiles.columns, tiles.rows}, rectangles);
     for (std::size_t tile = 0; tile < covered.size(); ++tile) EXPECT_EQ(covered[tile], tiles.set[tile] ? 1 : 0) << tile;
     EXPECT_EQ(rectangles.size(), 5) << "the runs of two rows are carried down as one";
 }

@@ -7,12 +7,10 @@
 namespace inkaroo {
 namespace {
 
-constexpr double smallestHiding = 128 * 128;
+// Fewer pixels than this are not worth the draws a cut splits into, and a smaller rectangle could spare no more.
+constexpr double smallestSpared = static_cast<double>(smallestHidingSide) * smallestHidingSide;
 constexpr std::size_t mostHiding = 8;
 constexpr std::size_t mostPieces = 8;
-constexpr double spareAtLeast = 0.15;
-// Fewer pixels than this are not worth the draws a cut splits into.
-constexpr double smallestSpared = 128 * 128;
 // A filtered pixel mixes the texels within half a texel of where it falls.
 constexpr double filterReach = 0.5;
 // Kept clear of the edges, for the rounding of the renderer's positions and texture coordinates.
@@ -60,31 +58,23 @@ std::pair<int, int> pixelsWithin(double from, double to, double sourceFrom, doub
 } // namespace
 
 void Occluders::add(const SDL_Rect& hidden) {
-    if (area(hidden) >= smallestHiding && hiding.size() < mostHiding) hiding.push_back(hidden);
+    if (area(hidden) >= smallestSpared && hiding.size() < mostHiding) hiding.push_back(hidden);
 }
 
-std::optional<std::vector<SDL_Rect>> Occluders::shownOf(const SDL_Rect& drawn) const {
+Clips Occluders::shownOf(const SDL_Rect& drawn) const {
     std::vector<SDL_Rect> pieces{drawn};
     for (const SDL_Rect& hole : hiding) {
         if (!SDL_HasIntersection(&drawn, &hole)) continue;
         std::vector<SDL_Rect> left;
         for (const SDL_Rect& piece : pieces) cutAround(piece, hole, left);
-        if (left.size() > mostPieces) return std::nullopt;
+        if (left.size() > mostPieces) return Clips::whole();
         pieces = std::move(left);
     }
     double shown = 0;
     for (const SDL_Rect& piece : pieces) shown += area(piece);
-    const double spared = area(drawn) - shown;
-    if (!pieces.empty() && (spared < spareAtLeast * area(drawn) || spared < smallestSpared)) return std::nullopt;
-    return pieces;
-}
-
-std::vector<SDL_Rect> overlapsOf(const std::vector<SDL_Rect>& first, const std::vector<SDL_Rect>& second) {
-    std::vector<SDL_Rect> overlaps;
-    for (const SDL_Rect& a : first)
-        for (const SDL_Rect& b : second)
-            if (SDL_Rect overlap; SDL_IntersectRect(&a, &b, &overlap)) overlaps.push_back(overlap);
-    return overlaps;
+    if (!pieces.empty() && (!sparesEnough(area(drawn), shown) || area(drawn) - shown < smallestSpared))
+        return Clips::whole();
+    return Clips::within(std::move(pieces));
 }
 
 std::optional<SDL_Rect> pixelsHidden(const SDL_Rect& opaque, const Rect& source, const Quad& pixels, Vec2 window) {

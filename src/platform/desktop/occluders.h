@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/transform.h"
+#include "platform/desktop/clips.h"
 
 #include <SDL_rect.h>
 
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace inkaroo {
+
+// A rectangle that hides less than this each way is not worth the draws it cuts the ones beneath into.
+inline constexpr int smallestHidingSide = 128;
 
 // What the draws of a frame hide of those beneath them, gathered from the topmost down before any is drawn. A pixel
 // that an opaque picture paints shows that picture whatever lay there, so nothing beneath need be drawn on it.
@@ -17,15 +21,12 @@ public:
     // Only a few large ones are kept, the topmost first.
     void add(const SDL_Rect& hidden);
     // The parts of a draw's pixels that nothing added hides, where leaving out the rest spares enough for the draws
-    // it splits into: none when all of it is hidden, nothing when it is best drawn whole.
-    std::optional<std::vector<SDL_Rect>> shownOf(const SDL_Rect& drawn) const;
+    // it splits into: none when all of it is hidden, whole when it is best drawn so.
+    Clips shownOf(const SDL_Rect& drawn) const;
 
 private:
     std::vector<SDL_Rect> hiding;
 };
-
-// Where each of the first rectangles meets each of the second.
-std::vector<SDL_Rect> overlapsOf(const std::vector<SDL_Rect>& first, const std::vector<SDL_Rect>& second);
 
 // The whole pixels of the window that an upright quad surely paints from a rectangle of opaque texels, filtered or
 // not, when drawn from the source's texels; none when it is not upright or paints none.

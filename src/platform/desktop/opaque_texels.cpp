@@ -1,5 +1,6 @@
 #include "platform/desktop/opaque_texels.h"
 
+#include "platform/desktop/occluders.h"
 #include "platform/desktop/shown_cells.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 namespace inkaroo {
 namespace {
 
-// Smaller ones hide too little to pay for the draws they split.
-constexpr int smallestSide = 128;
+// In texels, which a picture drawn at its size shows a pixel each at either density.
+constexpr int smallestSide = smallestHidingSide;
 
 class Opacity {
 public:

@@ -55,6 +55,7 @@ void SdlCanvas::beginFrame(const SDL_Rect& area) {
 }
 
 void SdlCanvas::endFrame() {
+    loadTextures();
     findHidden();
     for (const Call& call : calls) paint(call);
     flush();
@@ -97,8 +98,16 @@ void SdlCanvas::drawMovieFrame(const Pixels& frame) {
     movieShown = true;
 }
 
+// What is hidden is known only once every picture's coverage is.
+void SdlCanvas::loadTextures() {
+    for (Call& call : calls)
+        if (call.kind == Call::Kind::picture) call.texture = textures.get(call.picture);
+}
+
 void SdlCanvas::findHidden() {
     occluders.clear();
+    spared = 0;
+    if (!culling) return;
     int depth = 0;
     for (std::size_t index = calls.size(); index-- > 0;) {
         Call& call = calls[index];
@@ -106,15 +115,21 @@ void SdlCanvas::findHidden() {
         case Call::Kind::endMasked: ++depth; break;
         case Call::Kind::beginMasked: --depth; break;
         case Call::Kind::picture:
-            call.texture = textures.get(call.picture);
             if (depth == 0) hideBeneath(call);
             break;
         case Call::Kind::triangles:
-            if (depth == 0 && call.cornerCount > 0) call.shown = occluders.shownOf(pixelsAround(cornersOf(call)));
+            if (depth == 0 && call.cornerCount > 0) leaveOutHidden(call, pixelsAround(cornersOf(call)));
             break;
         case Call::Kind::movie: break;
         }
     }
+}
+
+void SdlCanvas::leaveOutHidden(Call& call, const SDL_Rect& drawn) {
+    call.shown = occluders.shownOf(drawn);
+    if (call.shown.isWhole()) return;
+    spared += static_cast<std::int64_t>(drawn.w) * drawn.h;
+    for (const SDL_Rect& piece : call.shown.rectangles()) spared -= static_cast<std::int64_t>(piece.w) * piece.h;
 }
 
 SDL_Rect SdlCanvas::pixelsAround(std::span<const ShadedPoint> shape) const {
@@ -125,7 +140,7 @@ SDL_Rect SdlCanvas::pixelsAround(std::span<const ShadedPoint> shape) const {
 
 void SdlCanvas::hideBeneath(Call& call) {
     const Quad pixels = toPixelQuad(call.quad);
-    call.shown = occluders.shownOf(coveredPixels(pixels, windowPixels()));
+    leaveOutHidden(call, coveredPixels(pixels, windowPixels()));
     const SDL_Rect* opaque = textures.opaqueTexels(call.picture);
     if (!opaque || premultiplied(call.paint).a != SDL_ALPHA_OPAQUE) return;
     if (const auto hidden = pixelsHidden(*opaque, toTexels(call.source), pixels, windowPixels()))
@@ -147,23 +162,20 @@ void SdlCanvas::paintPicture(const Call& call) {
     const SDL_Color colour = premultiplied(call.paint);
     const bool exact = texelForPixel(call.quad, call.source);
     const auto add = [&] { addQuad(call.texture, call.quad, texels, colour, exact); };
-    std::vector<SDL_Rect> clips = shownPixels(textures.shownCells(call.picture), call.source, call.quad);
-    if (call.shown)
-        clips = clips.empty() ? *call.shown : overlapsOf(clips, *call.shown);
-    else if (clips.empty())
-        return add();
+    const Clips clips = shownPixels(textures.shownCells(call.picture), call.source, call.quad).meet(call.shown);
+    if (clips.isWhole()) return add();
     // The same quad each time, so that every pixel it draws is drawn as it would be whole.
-    drawWithin(clips, add);
+    drawWithin(clips.rectangles(), add);
 }
 
 void SdlCanvas::paintTriangles(const Call& call) {
     const auto add = [&] {
-        batchFor(nullptr, false, false);
+        batchFor({});
         for (const ShadedPoint& corner : cornersOf(call))
             batch.push_back({toPixels(corner.position), premultiplied(call.paint, corner.coverage), {}});
     };
-    if (!call.shown) return add();
-    drawWithin(*call.shown, add);
+    if (call.shown.isWhole()) return add();
+    drawWithin(call.shown.rectangles(), add);
 }
 
 template <typename Add>
@@ -177,9 +189,9 @@ void SdlCanvas::drawWithin(const std::vector<SDL_Rect>& clips, const Add& add) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-std::vector<SDL_Rect> SdlCanvas::shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const {
+Clips SdlCanvas::shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const {
     // A masked group's layer is drawn on its own.
-    if (!cells || !layers.empty()) return {};
+    if (!cells || !layers.empty()) return Clips::whole();
     return clipsWhereShown(*cells, toTexels(source), toPixelQuad(quad), windowPixels());
 }
 
@@ -207,7 +219,9 @@ void SdlCanvas::paintEndMasked(const PictureRef& mask, const Quad& quad) {
 
 void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texels, SDL_Color colour,
                         bool texelForPixel) {
-    batchFor(texture, colour.a < SDL_ALPHA_OPAQUE && !blends(texture), texelForPixel);
+    batchFor({.texture = texture,
+              .blendedAnyway = colour.a < SDL_ALPHA_OPAQUE && !blends(texture),
+              .texelForPixel = texelForPixel});
     for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
         const SDL_FPoint texel{static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y)};
         batch.push_back({toPixels(quad[corner]), colour, texel});
@@ -240,33 +254,31 @@ bool SdlCanvas::texelForPixel(const Quad& quad, const Rect& source) const {
            same(bottomRight.y - topLeft.y, source.height * texelsPerUnit);
 }
 
-void SdlCanvas::batchFor(SDL_Texture* texture, bool blendedAnyway, bool texelForPixel) {
-    if (texture != batchTexture || blendedAnyway != batchBlendedAnyway || texelForPixel != batchTexelForPixel) flush();
-    batchTexture = texture;
-    batchBlendedAnyway = blendedAnyway;
-    batchTexelForPixel = texelForPixel;
+void SdlCanvas::batchFor(const BatchKey& key) {
+    if (key != batchKey) flush();
+    batchKey = key;
 }
 
 void SdlCanvas::flush() {
     if (batch.empty()) return;
     // The renderer takes the blend mode with the batch.
-    if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, premultipliedBlend());
+    if (batchKey.blendedAnyway) SDL_SetTextureBlendMode(batchKey.texture, premultipliedBlend());
     drawBatch();
-    if (batchBlendedAnyway) SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+    if (batchKey.blendedAnyway) SDL_SetTextureBlendMode(batchKey.texture, SDL_BLENDMODE_NONE);
     batch.clear();
 }
 
 void SdlCanvas::drawBatch() {
     const auto draw = [this] {
-        SDL_RenderGeometry(renderer, batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, batchKey.texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     };
-    if (!batchTexture || !batchTexelForPixel) return draw();
+    if (!batchKey.texture || !batchKey.texelForPixel) return draw();
     // The renderer sets the scale mode at once, so what it has queued must be drawn before and after.
     SDL_RenderFlush(renderer);
-    SDL_SetTextureScaleMode(batchTexture, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(batchKey.texture, SDL_ScaleModeNearest);
     draw();
     SDL_RenderFlush(renderer);
-    SDL_SetTextureScaleMode(batchTexture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(batchKey.texture, SDL_ScaleModeLinear);
 }
 
 } // namespace inkaroo

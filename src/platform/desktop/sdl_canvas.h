@@ -25,6 +25,10 @@ public:
     void endMasked(const PictureRef& mask, const Quad& quad) override;
     // Covers the whole content.
     void drawMovieFrame(const Pixels& frame);
+    // Whether what an opaque picture hides is left undrawn; on unless turned off.
+    void cullHidden(bool on) { culling = on; }
+    // Of the last frame: the pixels that were left undrawn because a picture above hid them.
+    std::int64_t sparedPixels() const { return spared; }
 
     Textures textures;
 
@@ -40,13 +44,24 @@ private:
         std::size_t firstCorner = 0;
         std::size_t cornerCount = 0;
         SDL_Texture* texture = nullptr;
-        // What of it no picture above hides; unset to draw it whole.
-        std::optional<std::vector<SDL_Rect>> shown;
+        // What of it no picture above hides.
+        Clips shown = Clips::whole();
+    };
+    // Draws go in one batch while this stays the same.
+    struct BatchKey {
+        SDL_Texture* texture = nullptr;
+        // For a texture that does not blend, drawn translucent.
+        bool blendedAnyway = false;
+        // Each pixel shows one texel whole, so filtering would only cost time.
+        bool texelForPixel = false;
+        bool operator==(const BatchKey&) const = default;
     };
 
+    void loadTextures();
     // From the topmost down, for what is not in a masked group.
     void findHidden();
     void hideBeneath(Call& call);
+    void leaveOutHidden(Call& call, const SDL_Rect& drawn);
     std::span<const ShadedPoint> cornersOf(const Call& call) const {
         return std::span{corners}.subspan(call.firstCorner, call.cornerCount);
     }
@@ -68,24 +83,22 @@ private:
     Rect toTexels(const Rect& source) const;
     Vec2 windowPixels() const { return {contentSize.x * pixelsPerUnit.x, contentSize.y * pixelsPerUnit.y}; }
     bool texelForPixel(const Quad& quad, const Rect& source) const;
-    // Where a large picture shows, in the window's pixels; none to draw it whole.
-    std::vector<SDL_Rect> shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const;
-    void batchFor(SDL_Texture* texture, bool blendedAnyway, bool texelForPixel);
+    // Where a large picture shows, in the window's pixels.
+    Clips shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const;
+    void batchFor(const BatchKey& key);
     void flush();
     void drawBatch();
 
     SDL_Renderer* renderer;
     Vec2 pixelsPerUnit;
     double texelsPerUnit;
-    SDL_Texture* batchTexture = nullptr;
-    // For a texture that does not blend, drawn translucent.
-    bool batchBlendedAnyway = false;
-    // Each pixel shows one texel whole, so filtering would only cost time.
-    bool batchTexelForPixel = false;
+    BatchKey batchKey;
     std::vector<SDL_Vertex> batch;
     std::vector<Call> calls;
     std::vector<ShadedPoint> corners;
     Occluders occluders;
+    bool culling = true;
+    std::int64_t spared = 0;
     // One for each masked group that is being drawn, the innermost last.
     std::vector<Texture> layers;
     Texture movie;

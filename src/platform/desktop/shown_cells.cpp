@@ -10,7 +10,6 @@ namespace {
 constexpr double leftOutAtLeast = 0.2;
 // A picture is drawn by tiles only where it covers this many pixels, and they spare enough of them.
 constexpr double smallestClipped = 256 * 256;
-constexpr double spareAtLeast = 0.15;
 constexpr int smallestTile = 64;
 constexpr int largestTile = 512;
 constexpr std::size_t mostClips = 12;
@@ -73,15 +72,15 @@ SDL_Rect coveredPixels(const Quad& pixels, Vec2 window) {
             static_cast<int>(std::ceil(std::min(drawn.bottom(), window.y))) - top};
 }
 
-std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window) {
+Clips clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window) {
     const SDL_Rect covered = coveredPixels(pixels, window);
     const double coveredArea = static_cast<double>(covered.w) * covered.h;
-    if (covered.w <= 0 || covered.h <= 0 || coveredArea < smallestClipped) return {};
+    if (covered.w <= 0 || covered.h <= 0 || coveredArea < smallestClipped) return Clips::whole();
     const Vec2 across = (pixels[1] - pixels[0]) / texels.width;
     const Vec2 down = (pixels[3] - pixels[0]) / texels.height;
     const Transform texelsToPixels{
         .xAxis = across, .yAxis = down, .origin = pixels[0] - across * texels.x - down * texels.y};
-    if (!texelsToPixels.undo({})) return {};
+    if (!texelsToPixels.undo({})) return Clips::whole();
 
     Tiles shown = tilesShown(smallestTile, covered, texelsToPixels, texels, cells);
     for (int tile = smallestTile; tile <= largestTile; tile *= 2, shown = coarser(shown)) {
@@ -93,9 +92,9 @@ std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texel
             SDL_IntersectRect(&tiles, &covered, &clip);
             clipped += static_cast<double>(clip.w) * clip.h;
         }
-        return clipped < (1 - spareAtLeast) * coveredArea ? clips : std::vector<SDL_Rect>{};
+        return sparesEnough(coveredArea, clipped) ? Clips::within(std::move(clips)) : Clips::whole();
     }
-    return {};
+    return Clips::whole();
 }
 
 std::vector<SDL_Rect> coveringRectangles(const Tiles& tiles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/transform.h"
+#include "platform/desktop/clips.h"
 
 #include <SDL_rect.h>
 #include <SDL_surface.h>
@@ -65,7 +66,7 @@ private:
 SDL_Rect coveredPixels(const Quad& pixels, Vec2 window);
 
 // The rectangles of a window's pixels, in tiles, outside which a picture shows nothing, for a large one drawn from
-// a rectangle of its texels over a quad of pixels; none where it is best drawn whole. Each costs a draw of its own.
-std::vector<SDL_Rect> clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window);
+// a rectangle of its texels over a quad of pixels; whole where it is best drawn so. Each costs a draw of its own.
+Clips clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window);
 
 } // namespace inkaroo

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <future>
 #include <limits>
@@ -31,6 +32,11 @@ SDL_BlendMode keepBy(SDL_BlendFactor source, SDL_BlendFactor target) {
 }
 
 } // namespace
+
+int rowsWithin(double room, int width, int rowsLeft) {
+    // Clamped before the cast, which could not hold an unlimited room.
+    return static_cast<int>(std::clamp(std::floor(room / width), 1.0, static_cast<double>(rowsLeft)));
+}
 
 SDL_BlendMode premultipliedBlend() {
     return keepBy(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -129,7 +135,7 @@ bool Textures::bringCloser(Arrival& arrival, double& room) const {
         room -= pixels.w * pixels.h;
     }
     while (arrival.rowsFilled < pixels.h && room > 0) {
-        const int rows = std::clamp(static_cast<int>(room / pixels.w), 1, pixels.h - arrival.rowsFilled);
+        const int rows = rowsWithin(room, pixels.w, pixels.h - arrival.rowsFilled);
         const SDL_Rect band{0, arrival.rowsFilled, pixels.w, rows};
         SDL_UpdateTexture(arrival.texture.get(), &band,
                           static_cast<const std::byte*>(pixels.pixels) +

@@ -87,6 +87,10 @@ private:
     std::size_t decoded = 0;
 };
 
+// The rows of a picture of that width to fill with the room left, which may be unlimited: at least one, and at most
+// those left.
+int rowsWithin(double room, int width, int rowsLeft);
+
 // With premultiplied colours this one mode also adds, wherever the source's alpha is 0.
 SDL_BlendMode premultipliedBlend();
 

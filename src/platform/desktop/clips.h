@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace inkaroo {
+
+// A draw is cut into clipped draws of its own quad only where that leaves out at least this share of its pixels.
+inline constexpr double spareAtLeast = 0.15;
+
+inline bool sparesEnough(double drawn, double kept) {
+    return drawn - kept >= spareAtLeast * drawn;
+}
+
+// Where a draw paints in the window's pixels: the whole of it, or only within these rectangles, which may be none.
+class Clips {
+public:
+    static Clips whole() { return {}; }
+    static Clips within(std::vector<SDL_Rect> rectangles) { return Clips{std::move(rectangles)}; }
+
+    bool isWhole() const { return !only; }
+    bool paintsNothing() const { return only && only->empty(); }
+    // Empty for a draw that is whole, and for one that paints nothing.
+    const std::vector<SDL_Rect>& rectangles() const;
+    // Where both let a draw paint.
+    Clips meet(const Clips& other) const;
+
+private:
+    Clips() = default;
+    explicit Clips(std::vector<SDL_Rect> rectangles) : only(std::move(rectangles)) {}
+
+    std::optional<std::vector<SDL_Rect>> only;
+};
+
+} // namespace inkaroo
