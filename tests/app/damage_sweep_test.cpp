@@ -122,8 +122,10 @@ TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
         const std::string shown = startPlayAndStartAgain(phone, [&](Game& game, FakePhone&) { read = progress(game); });
         const std::string outcome = outcomeOf(shown);
         ++outcomes[fmt::format("{}: {}", damage.kind, outcome)];
-        if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty()))
+        if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty())) {
             ++outcomes["progress read differently, shown nothing"];
+            ADD_FAILURE() << "round " << round << ", " << damage.kind << ": progress read differently, shown nothing";
+        }
         EXPECT_THAT(held, testing::IsSubsetOf(rowsInFolder(phone)))
             << "round " << round << ", " << damage.kind << ": " << shown;
     }
