@@ -128,11 +128,9 @@ void SaveCopies::keepWithLog() const {
 }
 
 std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrity) const {
-    std::vector<Copy> all = copies(std::string{goodPrefix});
-    std::ranges::move(copies(""), std::back_inserter(all));
-    std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), writtenAt(lastGood())});
+    std::vector<Copy> all = candidates();
     sortByTime(all);
+    std::error_code error;
     for (const Copy& copy : all) {
         // Such a copy is the record of a log; SQLite would replay it.
         if (fs::exists(copy.path + std::string{logSuffix}, error)) continue;
@@ -147,10 +145,7 @@ std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrit
 }
 
 bool SaveCopies::anyHoldsRows() const {
-    std::vector<Copy> all = copies(std::string{goodPrefix});
-    std::ranges::move(copies(""), std::back_inserter(all));
-    all.push_back({lastGood(), {}});
-    return std::ranges::any_of(all, [](const Copy& copy) {
+    return std::ranges::any_of(candidates(), [](const Copy& copy) {
         try {
             return holdsRows(SaveFile::readCopy(copy.path));
         } catch (const std::runtime_error&) {
@@ -212,6 +207,14 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
         if (isCopy(entry.path(), file.stem(), prefix)) found.push_back({entry.path(), writtenAt(entry.path())});
     return found;
+}
+
+std::vector<SaveCopies::Copy> SaveCopies::candidates() const {
+    std::vector<Copy> all = copies(std::string{goodPrefix});
+    std::ranges::move(copies(""), std::back_inserter(all));
+    std::error_code error;
+    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), writtenAt(lastGood())});
+    return all;
 }
 
 void SaveCopies::pruneGood() const {

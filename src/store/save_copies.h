@@ -61,6 +61,8 @@ private:
     std::string beside(const std::string& part) const;
     std::string timed(const std::string& prefix, std::chrono::system_clock::time_point time) const;
     std::vector<Copy> copies(const std::string& prefix) const;
+    // Every copy that going back could take: the good ones, those before a rewrite, and the last good one.
+    std::vector<Copy> candidates() const;
     void pruneGood() const;
 
     std::string path;
