@@ -12,8 +12,17 @@ std::string unwritable() {
     return "Give its folder room and the right to write, or start the game with another --documents folder.";
 }
 
-std::string goBack(const std::string& copy, const std::string& when) {
+std::string goBack(const std::string& copy, const std::string& when, bool fileThere) {
+    if (!fileThere)
+        return fmt::format("Go back to the newest good copy, {}, from {}. To start afresh instead, quit and move the "
+                           "whole folder away.",
+                           copy, when);
     return fmt::format("Go back to the newest good copy, {}, from {}: the damaged file is kept beside it.", copy, when);
+}
+
+std::string replayLog() {
+    return "There is no good copy of it to go back to. Open it as its log holds it up to the damage: what was saved "
+           "after that is lost, and the file and its log are first kept beside it as they are.";
 }
 
 std::string noCopy() {

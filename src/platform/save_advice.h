@@ -7,7 +7,10 @@ namespace inkaroo::advice {
 // What a player of the desktop game can do about a save that it refuses.
 std::string inUse();
 std::string unwritable();
-std::string goBack(const std::string& copy, const std::string& when);
+// Where the file is missing, nothing is kept of it.
+std::string goBack(const std::string& copy, const std::string& when, bool fileThere);
+// A damaged log, with no good copy beside it.
+std::string replayLog();
 std::string noCopy();
 // A save written by a phone on a desktop, or the other way about.
 std::string otherPlatform(bool writtenOnPhone);

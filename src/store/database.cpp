@@ -26,7 +26,10 @@ bool hasTable(int slot) {
 
 Database::Database(const Platform& device, const Settings& shared)
     : platform(device), settings(shared), path(platform.system.documentPath("data.db")) {
-    opening::bringUp(path, integrity(), file, tables, [this](std::string_view line) { platform.system.print(line); });
+    OpenedSave opened =
+        SaveOpening{path, integrity(), [this](std::string_view line) { platform.system.print(line); }}.open();
+    file = std::move(opened.file);
+    tables = std::move(opened.tables);
 }
 
 int Database::add(const SaveKey<int>& key, int amount) {

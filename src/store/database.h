@@ -21,8 +21,8 @@ public:
     // All that was saved so far is on the disk.
     Signal<> committed;
 
-    // Opens the file as the start's first steps do (see save_opening.h): refuses a file that is damaged, unreadable or
-    // in use, and then leaves it as it is; keeps one that holds rows and passes as this start's good copy.
+    // Opens the file as the start's first steps do (save_opening.h): refuses a file that is damaged, unreadable or in
+    // use, and then leaves it as it is; keeps one that holds rows and passes as this start's good copy.
     Database(const Platform& device, const Settings& shared);
 
     template <class T>
@@ -60,6 +60,7 @@ public:
     void deleteKey(const std::string& key, int slot);
     // All that a slot holds, by key.
     const SaveFile::Tables::value_type& rowsOf(int slot) const { return tables.at(static_cast<std::size_t>(slot)); }
+    const SaveFile::Tables& allRows() const { return tables; }
 
     // At once, for a file that lacks some.
     void makeMissingTables();
@@ -88,7 +89,7 @@ private:
     const Platform& platform;
     const Settings& settings;
     const std::string path;
-    std::optional<SaveFile> file;
+    std::unique_ptr<SaveFile> file;
     SaveFile::Tables tables;
     std::vector<SaveFile::Change> unwritten;
     // How many of them the file last refused, and why.

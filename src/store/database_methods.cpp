@@ -1,7 +1,6 @@
 #include "store/database_methods.h"
 
-#include "store/database_updater.h"
-#include "store/save_opening.h"
+#include "store/save_setup.h"
 
 namespace inkaroo {
 namespace {
@@ -24,11 +23,11 @@ void resetLevel(Database& database, int level, LevelMode mode, Campaign campaign
 }
 
 bool DatabaseMethods::initDataBaseMethods(Callback onDone) {
-    return opening::setUp(database, *this, database_updater, std::move(onDone));
+    return setUpSave(database, database_updater, std::move(onDone));
 }
 
 void DatabaseMethods::resetDataBase(int slot) {
-    database.save(keys::gameMode, GameMode::fresh, slot);
+    markSlotNew(database, slot);
 }
 
 void DatabaseMethods::startDataBase() {

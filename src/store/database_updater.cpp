@@ -45,6 +45,7 @@ void DatabaseUpdater::runStep() {
 }
 
 void DatabaseUpdater::finishMigration() {
+    if (targetVersion == databaseVersion) forgetUnknownKeys(database);
     database.save(keys::databaseVersion, targetVersion);
     database.holdCommits(false);
     database.commit();

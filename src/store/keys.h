@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace inkaroo {
 
@@ -23,9 +25,57 @@ struct Range {
 
 inline constexpr Range neverNegative{0};
 
+// The catalogue of the current layout: every key that the game writes, which a start checks a file against. A key is
+// listed as it is made, so none can be written without being known.
+namespace catalogue {
+
+struct Entry {
+    Protection protection = Protection::plain;
+    // Whether the game ever writes this text for the key: for a key of a few words, one of them.
+    bool (*writes)(std::string_view text) = nullptr;
+};
+
+void list(const std::string& name, Entry entry);
+// Keys such as a receipt's, which are a prefix and an id.
+void listFamily(std::string_view prefix, Entry entry);
+// None for a key that the current layout does not hold.
+const Entry* find(std::string_view key);
+
+} // namespace catalogue
+
+// A value of this type is one of a few words.
+template <class T>
+inline constexpr bool hasWords =
+    std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::optional<Campaign>>;
+
+template <class T>
+bool writesText(std::string_view text) {
+    if constexpr (hasWords<T>)
+        return Saved<T>::read(text).has_value();
+    else
+        return true;
+}
+
+// The keys of a family share a prefix, which is listed in their stead.
+struct Family {
+    std::string_view prefix;
+};
+
 template <class T>
 struct SaveKey {
     using Value = T;
+
+    SaveKey(std::string key, Protection protect = Protection::plain, T fallbackValue = {}, Place where = Place::slot,
+            Range numbers = {})
+        : name(std::move(key)), protection(protect), fallback(std::move(fallbackValue)), place(where), range(numbers) {
+        catalogue::list(name, {protection, &writesText<T>});
+    }
+
+    SaveKey(Family family, std::string_view member, Protection protect, T fallbackValue, Place where)
+        : name(std::string{family.prefix} + std::string{member}), protection(protect),
+          fallback(std::move(fallbackValue)), place(where) {
+        catalogue::listFamily(family.prefix, {protection, &writesText<T>});
+    }
 
     std::string name;
     Protection protection = Protection::plain;
@@ -102,7 +152,7 @@ inline const SaveKey<double> timeComplete{"timeComplete", plain, 0, Place::slot,
 
 // True once that transaction of the device's store has been paid out.
 inline SaveKey<bool> credited(const std::string& transactionId) {
-    return {"credited_" + transactionId, hashed, false, Place::global};
+    return {Family{"credited_"}, transactionId, hashed, false, Place::global};
 }
 
 // "movie1" to "movie4": true until the slot has seen it.
@@ -120,8 +170,12 @@ SaveKey<int> hint(Campaign campaign, int level);
 // True once the open level has been entered from the map.
 SaveKey<bool> showAttention(Campaign campaign, int level);
 
-// Whether the game writes a row of that key, in this layout or an older one, or its integrity row.
+// Whether the current layout holds a row of that key, or its integrity row.
 bool isKnown(const std::string& key);
+// Whether the game writes that text for the key. Any text, for a key that it does not know.
+bool writes(const std::string& key, const std::string& value);
+// Whether the key is protected by an integrity row, in this layout or in version 1.
+bool isProtected(const std::string& key);
 // Whether it is a level key of version 1, which later versions no longer have.
 bool isVersionOne(const std::string& key);
 

@@ -2,11 +2,10 @@
 
 #include "store/database_methods.h"
 #include "store/old_item_names.h"
+#include "store/save_layout.h"
 #include "util/strings.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <ranges>
 
 namespace inkaroo {
@@ -28,18 +27,6 @@ public:
         for (int level = 1; level <= levels; ++level) addGameUpdate([=](int slot) { step(level, slot); });
     }
 };
-
-bool isNumber(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char letter) { return std::isdigit(letter) != 0; });
-}
-
-// Such as "hat_6", or with numberOnly "6".
-bool isItemId(std::string_view text, bool numberOnly) {
-    if (numberOnly) return isNumber(text);
-    return std::ranges::any_of(std::array<std::string_view, 3>{"hat_", "acc_", "upg_"}, [&](std::string_view kind) {
-        return text.starts_with(kind) && isNumber(text.substr(kind.size()));
-    });
-}
 
 // An id that it already is stays, whether the table knows it or not: it was bought.
 std::string convertItem(const std::string& name, const std::string& kindPrefix, bool numberOnly) {
@@ -148,26 +135,6 @@ private:
 
 } // namespace
 
-std::optional<int> layoutVersion(const Database& database) {
-    const auto campaignKey = [](const std::string& key) {
-        return std::ranges::any_of(std::array{Campaign::normal, Campaign::maya},
-                                   [&](Campaign campaign) { return key.starts_with(toText(campaign)); });
-    };
-    bool current = false;
-    for (int slot = 1; slot <= slotCount; ++slot)
-        for (const auto& key : database.rowsOf(slot) | std::views::keys) {
-            if (keys::isVersionOne(key)) return 1;
-            current = current || campaignKey(key);
-        }
-    const auto shop = database.rowsOf(0).find(keys::shop.name);
-    if (shop != database.rowsOf(0).end())
-        for (const std::string& item : split(shop->second, ",")) {
-            if (!shopItemNameToVersionTwo(item, false).empty()) return 1;
-            current = current || isItemId(item, false);
-        }
-    return current ? std::make_optional(databaseVersion) : std::nullopt;
-}
-
 std::vector<Callback> stepsToVersionTwo(Database& database) {
     return VersionTwoQueue{database}.steps;
 }
@@ -187,6 +154,15 @@ std::vector<Callback> stepsToVersionThree(Database& database) {
                               key.protection);
     });
     return queue.steps;
+}
+
+void forgetUnknownKeys(Database& database) {
+    for (int slot = 0; slot <= slotCount; ++slot) {
+        std::vector<std::string> unknown;
+        for (const auto& key : database.rowsOf(slot) | std::views::keys)
+            if (!keys::isKnown(key)) unknown.push_back(key);
+        for (const std::string& key : unknown) database.deleteKey(key, slot);
+    }
 }
 
 } // namespace inkaroo

@@ -2,16 +2,11 @@
 
 #include "engine/task.h"
 
-#include <optional>
 #include <vector>
 
 namespace inkaroo {
 
 class Database;
-
-// The version that its keys show, if they show one: 1 while any key or item name of version 1 remains, else the
-// current one where the level keys have campaigns or the items ids.
-std::optional<int> layoutVersion(const Database& database);
 
 // Each step reads and writes a handful of rows at most.
 
@@ -19,5 +14,8 @@ std::optional<int> layoutVersion(const Database& database);
 std::vector<Callback> stepsToVersionTwo(Database& database);
 // Version 3 makes the total score the sum of the levels' best scores.
 std::vector<Callback> stepsToVersionThree(Database& database);
+// At the end of the last migration: the keys of the older layout that no step took over, which the current layout
+// would refuse. The copy taken before the migration holds them.
+void forgetUnknownKeys(Database& database);
 
 } // namespace inkaroo

@@ -1,62 +1,131 @@
 #include "store/save_check.h"
 
 #include "store/keys.h"
+#include "store/save_copies.h"
+#include "store/save_layout.h"
+#include "store/save_log.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ranges>
+#include <sstream>
 
 namespace inkaroo {
 namespace {
 
+namespace fs = std::filesystem;
+
+using Kind = Finding::Kind;
+using Table = SaveFile::Tables::value_type;
+
+// Longer than any key or value that the game writes.
+constexpr std::size_t longestText = 4096;
+constexpr std::string_view logSuffix = "-wal";
+
+// What a rule looks at. Before SQLite opens the file there is only its path.
+struct Subject {
+    std::string path;
+    SQLite::Database* sqlite = nullptr;
+    const SaveFile::Tables* tables = nullptr;
+    const Integrity* integrity = nullptr;
+};
+
+enum class Stage { beside, file };
+
+// Gives what it found, or none.
+using Finds = std::function<std::optional<std::string>(const Subject&)>;
+
+struct Rule {
+    std::string_view name;
+    Stage stage;
+    Kind kind;
+    std::string_view title;
+    Finds finds;
+};
+
 // A damaged key may hold any byte.
-std::string shown(const std::string& key) {
-    std::string text;
-    for (const char letter : key)
+std::string shown(const std::string& text) {
+    std::string shownText;
+    for (const char letter : text)
         if (std::isprint(static_cast<unsigned char>(letter)) != 0)
-            text += letter;
+            shownText += letter;
         else
-            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
-    return text;
+            shownText += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
+    return shownText;
 }
 
-// Calls `each` with the integrity rows whose rows are there, and their values.
-template <class Each>
-void forEachIntegrityRow(const SaveFile::Tables& tables, const Each& each) {
-    for (const auto& table : tables)
-        for (const auto& [key, integrity] : table)
-            if (const auto protectedKey = protectedKeyOf(key)) {
-                const auto row = table.find(*protectedKey);
-                if (row != table.end()) each(row->first, row->second, integrity);
-            }
+std::optional<std::string> when(bool found, std::string_view detail) {
+    return found ? std::make_optional(std::string{detail}) : std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> damageIn(const SaveFile::Tables& tables) {
-    for (int slot = 0; const auto& table : tables) {
-        for (const auto& key : table | std::views::keys) {
-            if (!keys::isKnown(key))
-                return fmt::format("slot {} holds a key that the game never writes, \"{}\"", slot, shown(key));
-            const auto protectedKey = protectedKeyOf(key);
-            if (protectedKey && !table.contains(*protectedKey))
-                return fmt::format("slot {} holds an integrity row without its value, \"{}\"", slot, shown(key));
-        }
+// The first row of any slot for which `wrong` gives what is wrong with it.
+std::optional<std::string>
+firstRow(const SaveFile::Tables& tables,
+         const std::function<std::optional<std::string>(const Table&, const std::string&, const std::string&)>& wrong) {
+    for (int slot = 0; const Table& table : tables) {
+        for (const auto& [key, value] : table)
+            if (const auto what = wrong(table, key, value)) return fmt::format("slot {} holds {}", slot, *what);
         ++slot;
     }
     return std::nullopt;
 }
 
-bool integrityHolds(const SaveFile::Tables& tables, const Integrity& integrity) {
-    bool holds = true;
-    forEachIntegrityRow(tables, [&](const std::string& key, const std::string& value, const std::string& row) {
-        holds = holds && integrity.of(key, value) == row;
-    });
-    return holds && !damageIn(tables);
+bool inCurrentLayout(const Subject& subject) {
+    return versionOf(*subject.tables) == databaseVersion;
 }
 
+std::string contentOf(const std::string& path) {
+    const std::ifstream file{path, std::ios::binary};
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// SQLite reads the missing end of the last page as zeros. Only a file without a log has all of its pages.
+bool cutShort(SQLite::Database& sqlite) {
+    const std::string file = sqlite.getFilename();
+    if (sizeOf(file + std::string{logSuffix}) > 0) return false;
+    const auto pages = sqlite.execAndGet("PRAGMA page_count").getInt64();
+    const auto pageSize = sqlite.execAndGet("PRAGMA page_size").getInt64();
+    const auto size = static_cast<std::int64_t>(sizeOf(file));
+    // A new file has its first page only in memory.
+    return size > 0 && size < pages * pageSize;
+}
+
+std::optional<std::string> strangeTable(SQLite::Database& sqlite) {
+    SQLite::Statement names{
+        sqlite, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"};
+    while (names.executeStep())
+        if (std::ranges::find(saveTables, names.getColumn(0).getString()) == saveTables.end())
+            return fmt::format("it holds a table that the game never makes, \"{}\"",
+                               shown(names.getColumn(0).getString()));
+    return std::nullopt;
+}
+
+// Calls `each` with the integrity rows of protected values whose rows are there, and their values.
+template <class Each>
+void forEachIntegrityRow(const SaveFile::Tables& tables, const Each& each) {
+    for (const Table& table : tables)
+        for (const auto& [key, integrity] : table)
+            if (const auto protectedKey = protectedKeyOf(key); protectedKey && keys::isProtected(*protectedKey)) {
+                const auto row = table.find(*protectedKey);
+                if (row != table.end()) each(row->first, row->second, integrity);
+            }
+}
+
+// Its integrity rows are as the other kind of platform writes them, and not one is as this kind does.
 bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integrity) {
     int ours = 0;
     int theirs = 0;
@@ -68,6 +137,115 @@ bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integri
         theirs += other && !mine ? 1 : 0;
     });
     return ours == 0 && theirs > 0;
+}
+
+// Every rule by which a start refuses a file, in the order in which they are tried. A key or a value that the game
+// never writes is judged only in the current layout: an older file is known only through its migration, and a newer
+// one is left alone.
+const std::array<Rule, 11>& rules() {
+    static const std::array<Rule, 11> all{
+        Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
+             [](const Subject& it) {
+                 std::error_code error;
+                 return when(!fs::exists(it.path, error) && SaveCopies{it.path}.anyHoldsRows(),
+                             "the copies beside it hold saves");
+             }},
+        Rule{"emptied beside copies", Stage::beside, Kind::damaged, "The save file is empty",
+             [](const Subject& it) {
+                 std::error_code error;
+                 return when(fs::exists(it.path, error) && sizeOf(it.path) == 0 && SaveCopies{it.path}.anyHoldsRows(),
+                             "the copies beside it hold saves");
+             }},
+        Rule{"a log damaged before its end", Stage::beside, Kind::damagedLog, "The save file's log is damaged",
+             [](const Subject& it) {
+                 const std::string log = it.path + std::string{logSuffix};
+                 return when(sizeOf(it.path) > 0 && sizeOf(log) > 0 && logIsDamaged(contentOf(log)),
+                             "SQLite would drop what it holds after the damage");
+             }},
+        Rule{"inconsistent", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 return when(it.sqlite->execAndGet("PRAGMA quick_check(1)").getString() != "ok",
+                             "it fails its consistency check");
+             }},
+        Rule{"cut short", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) { return when(cutShort(*it.sqlite), "it is shorter than its pages"); }},
+        Rule{"a strange table", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) { return strangeTable(*it.sqlite); }},
+        Rule{"an overlong row", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
+                     return when(std::max(key.size(), value.size()) > longestText,
+                                 "a row longer than any the game writes");
+                 });
+             }},
+        Rule{"an unknown key", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
+                 return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string&) {
+                     return when(!keys::isKnown(key),
+                                 fmt::format("a key that the game never writes, \"{}\"", shown(key)));
+                 });
+             }},
+        Rule{"an unknown value", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
+                 return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
+                     return when(
+                         !keys::writes(key, value),
+                         fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key), shown(value)));
+                 });
+             }},
+        Rule{"an orphaned integrity row", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 return firstRow(*it.tables, [](const Table& table, const std::string& key, const std::string&) {
+                     const auto protectedKey = protectedKeyOf(key);
+                     return when(protectedKey && !table.contains(*protectedKey),
+                                 fmt::format("an integrity row without its value, \"{}\"", shown(key)));
+                 });
+             }},
+        Rule{"the other kind of platform", Stage::file, Kind::otherPlatform,
+             "The save file is from another kind of platform",
+             [](const Subject& it) {
+                 return when(writtenByOtherKind(*it.tables, *it.integrity),
+                             it.integrity->phone() ? "its integrity rows are those of a desktop"
+                                                   : "its integrity rows are those of a phone");
+             }},
+    };
+    return all;
+}
+
+std::optional<Finding> firstFinding(Stage stage, const Subject& subject) {
+    for (const Rule& rule : rules())
+        if (rule.stage == stage)
+            if (auto detail = rule.finds(subject))
+                return Finding{rule.kind, std::string{rule.title}, std::move(*detail)};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Finding> checkBeside(const std::string& path) {
+    return firstFinding(Stage::beside, {.path = path});
+}
+
+std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
+    return firstFinding(Stage::file, {.sqlite = &sqlite, .tables = &tables, .integrity = &integrity});
+}
+
+// Every protected value has its integrity row, and the two match.
+bool protectedValuesHold(const SaveFile::Tables& tables, const Integrity& integrity) {
+    return std::ranges::all_of(tables, [&](const Table& table) {
+        return std::ranges::all_of(table, [&](const auto& row) {
+            const auto& [key, value] = row;
+            if (protectedKeyOf(key) || !keys::isProtected(key)) return true;
+            const auto integrityRow = table.find(integrityKey(key));
+            return integrityRow != table.end() && integrityRow->second == integrity.of(key, value);
+        });
+    });
+}
+
+bool isGood(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
+    return holdsRows(tables) && !checkFile(sqlite, tables, integrity) && protectedValuesHold(tables, integrity);
 }
 
 bool holdsRows(const SaveFile::Tables& tables) {

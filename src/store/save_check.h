@@ -3,18 +3,35 @@
 #include "store/integrity.h"
 #include "store/save_file.h"
 
+#include <optional>
+#include <string>
+
 namespace inkaroo {
 
-// What the game never writes, which a start finds before it writes anything: a key that it does not know, or an
-// integrity row without its row. A value that does not match its integrity row is not damage but tampering, which
-// the game meets when it reads the value.
-std::optional<std::string> damageIn(const SaveFile::Tables& tables);
+// What a start finds wrong with a save before it writes anything, by the rules of one table (save_check.cpp). A value
+// that does not match its integrity row is not damage but tampering, which the game meets when it reads the value.
+struct Finding {
+    // A damaged log can also be replayed up to its damage.
+    enum class Kind { damaged, damagedLog, otherPlatform };
 
-// Every integrity row matches its value.
-bool integrityHolds(const SaveFile::Tables& tables, const Integrity& integrity);
+    Kind kind = Kind::damaged;
+    // Such as "The save file is damaged".
+    std::string title;
+    std::string detail;
+};
 
-// Its integrity rows are as the other kind of platform writes them, and not one is as this kind does.
-bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integrity);
+// What lies at the save's path, before SQLite opens it: the file missing or empty beside copies of saves, or a log
+// that SQLite would replay only in part.
+std::optional<Finding> checkBeside(const std::string& path);
+// What SQLite makes of the file, and its rows.
+std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity);
+
+// That it holds rows and passes its checks, and every protected value matches its integrity row: the file can be a
+// good copy. Integrity rows of plain keys count for nothing.
+bool isGood(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity);
+
+// Every protected value has its integrity row, and the two match.
+bool protectedValuesHold(const SaveFile::Tables& tables, const Integrity& integrity);
 
 bool holdsRows(const SaveFile::Tables& tables);
 

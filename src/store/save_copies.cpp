@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -25,13 +27,24 @@ namespace fs = std::filesystem;
 constexpr std::string_view goodPrefix = "good.";
 constexpr std::string_view damagedPrefix = "damaged.";
 constexpr std::string_view logSuffix = "-wal";
+constexpr std::string_view draftSuffix = ".new";
 // The length of the date in a copy's time, which tells its day.
 constexpr std::size_t dateLength = std::string_view{"2026-12-29"}.size();
+// Where SQLite's header keeps the number that the program gives the file, which the copies' start is.
+constexpr std::streamoff startOffset = 60;
 
 std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
     std::error_code error;
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
         std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
+}
+
+std::uint32_t startOf(const fs::path& file) {
+    std::ifstream bytes{file, std::ios::binary};
+    std::array<unsigned char, 4> word{};
+    bytes.seekg(startOffset);
+    if (!bytes.read(reinterpret_cast<char*>(word.data()), word.size())) return 0;
+    return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
 }
 
 // Named "<stem>.<prefix><time>.db", where the time begins with a digit.
@@ -42,30 +55,23 @@ bool isCopy(const fs::path& file, const std::string& stem, std::string_view pref
            std::isdigit(static_cast<unsigned char>(name[start.size()])) != 0 && file.extension() == ".db";
 }
 
+bool hasLog(const std::string& copy) {
+    std::error_code error;
+    return fs::exists(copy + std::string{logSuffix}, error);
+}
+
 // Whole in `draft`, or throws.
-void backUpInto(SQLite::Database& source, const std::string& draft) {
+void backUpInto(SQLite::Database& source, const std::string& draft, std::uint32_t start) {
     try {
         SQLite::Database copy{draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
         SQLite::Backup backup{copy, source};
         if (backup.executeStep() != SQLITE_DONE) throw std::runtime_error{"the file was busy"};
         // A copy is read without a log beside it.
-        copy.exec("PRAGMA journal_mode = DELETE");
+        copy.exec(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA user_version = {}", start));
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
         throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", draft, error.what()));
-    }
-}
-
-// A copy is either whole or not there.
-void backUp(SQLite::Database& source, const std::string& target) {
-    const std::string draft = target + ".new";
-    backUpInto(source, draft);
-    std::error_code error;
-    fs::rename(draft, target, error);
-    if (error) {
-        fs::remove(draft, error);
-        throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", target, error.message()));
     }
 }
 
@@ -75,9 +81,13 @@ void removeWithLog(const fs::path& copy) {
     fs::remove(copy.string() + std::string{logSuffix}, ignored);
 }
 
-// Newest first.
-void sortByTime(std::vector<SaveCopies::Copy>& copies) {
-    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return std::pair{copy.time, copy.path}; });
+// Newest first: by the start that took them, and those of one start by name.
+void sortByStart(std::vector<SaveCopies::Copy>& copies) {
+    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return std::pair{copy.start, copy.path}; });
+}
+
+void sortByName(std::vector<SaveCopies::Copy>& copies) {
+    std::ranges::sort(copies, std::greater{}, &SaveCopies::Copy::path);
 }
 
 // Of the generations of good copies, the newest few and the newest of each of the last days.
@@ -94,6 +104,12 @@ std::set<std::string> goodKept(std::vector<std::string> names, const std::string
     return kept;
 }
 
+// Fails unless this game holds the save's place, and the file there is the one that was `seen`.
+void expectUnchanged(const SaveLock& lock, const std::string& path, std::optional<FileIdentity> seen) {
+    if (lock.available() && !lock.held()) throw std::runtime_error("another copy of the game has the save file open");
+    if (identityOf(path) != seen) throw std::runtime_error("the save file has changed since it was looked at");
+}
+
 } // namespace
 
 void SaveCopies::keepGood(SQLite::Database& file) const {
@@ -108,38 +124,61 @@ void SaveCopies::keepBeforeRewrite(SQLite::Database& file) const {
     const std::string copy = timed("", std::chrono::system_clock::now());
     backUp(file, copy);
     std::vector<Copy> older = copies("");
-    std::erase_if(older, [&](const Copy& other) { return other.path == copy; });
-    sortByTime(older);
-    for (std::size_t index = keptRewrites - 1; index < older.size(); ++index) removeWithLog(older[index].path);
+    std::erase_if(older, [](const Copy& other) { return hasLog(other.path); });
+    sortByStart(older);
+    prune(older, copy, keptRewrites);
 }
 
-void SaveCopies::keepWithLog() const {
+std::string SaveCopies::keepWithLog() const {
     const std::string copy = timed("", std::chrono::system_clock::now());
     const std::string log = std::string{logSuffix};
+    const std::string draft = copy + std::string{draftSuffix};
     std::error_code error;
     fs::copy_file(path + log, copy + log, error);
-    if (!error) fs::copy_file(path, copy + ".new", error);
-    if (!error) fs::rename(copy + ".new", copy, error);
+    if (!error) fs::copy_file(path, draft, error);
+    if (!error) fs::rename(draft, copy, error);
     if (error) {
         removeWithLog(copy);
-        fs::remove(copy + ".new", error);
+        fs::remove(draft, error);
         throw std::runtime_error(fmt::format("cannot copy the saves and their log to {}", copy));
     }
+    std::vector<Copy> older = copies("");
+    std::erase_if(older, [](const Copy& other) { return !hasLog(other.path); });
+    // Their files are the save's bytes, which carry no start of their own.
+    sortByName(older);
+    prune(older, copy, keptRewrites);
+    return copy;
+}
+
+void SaveCopies::removeDrafts() const {
+    const fs::path file{path};
+    const std::string stem = file.stem().string() + '.';
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (const auto& entry : fs::directory_iterator{file.parent_path(), error}) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(stem) &&
+            (name.ends_with(draftSuffix) || name.find(std::string{draftSuffix} + '-') != std::string::npos))
+            drafts.push_back(entry.path());
+    }
+    for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrity) const {
     std::vector<Copy> all = candidates();
-    sortByTime(all);
-    std::error_code error;
+    sortByStart(all);
     for (const Copy& copy : all) {
         // Such a copy is the record of a log; SQLite would replay it.
-        if (fs::exists(copy.path + std::string{logSuffix}, error)) continue;
+        if (hasLog(copy.path)) continue;
+        bool good = false;
         try {
-            const SaveFile::Tables tables = SaveFile::readCopy(copy.path);
-            if (holdsRows(tables) && integrityHolds(tables, integrity)) return copy;
+            SaveFile::readCopy(copy.path, [&](SQLite::Database& sqlite, const SaveFile::Tables& tables) {
+                good = isGood(sqlite, tables, integrity);
+            });
         } catch (const std::runtime_error&) {
             // Not good, then.
         }
+        if (good) return copy;
     }
     return std::nullopt;
 }
@@ -147,7 +186,7 @@ std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrit
 bool SaveCopies::anyHoldsRows() const {
     return std::ranges::any_of(candidates(), [](const Copy& copy) {
         try {
-            return holdsRows(SaveFile::readCopy(copy.path));
+            return holdsRows(SaveFile::readCopy(copy.path, [](SQLite::Database&, const SaveFile::Tables&) {}));
         } catch (const std::runtime_error&) {
             return false;
         }
@@ -156,19 +195,17 @@ bool SaveCopies::anyHoldsRows() const {
 
 void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) const {
     const SaveLock lock{path};
-    const auto there = identityOf(path);
-    if (there && !lock.held()) throw std::runtime_error("another copy of the game has the save file open");
-    if (there != seen || lock.identity() != seen)
-        throw std::runtime_error("the save file has changed since it was looked at");
+    expectUnchanged(lock, path, seen);
 
-    const std::string draft = fmt::format("{}.{}.new", path, ::getpid());
+    const std::string draft = fmt::format("{}.{}{}", path, ::getpid(), draftSuffix);
     {
         SQLite::Database source{copy.path, SQLite::OPEN_READONLY};
-        backUpInto(source, draft);
+        backUpInto(source, draft, copy.start);
     }
     std::error_code error;
-    if (there) {
-        const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
+    std::string damaged;
+    if (seen) {
+        damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
         fs::create_hard_link(path, damaged, error);
         if (error) fs::copy_file(path, damaged, error);
         const std::string log = std::string{logSuffix};
@@ -182,6 +219,22 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) cons
     std::error_code ignored;
     fs::remove(draft, ignored);
     if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
+    std::vector<Copy> older = copies(std::string{damagedPrefix});
+    sortByName(older);
+    prune(older, damaged, keptDamaged);
+}
+
+std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    expectUnchanged(lock, path, seen);
+    const std::string copy = keepWithLog();
+    try {
+        SQLite::Database file{path, SQLite::OPEN_READWRITE};
+        file.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(fmt::format("SQLite cannot replay the log: {}", error.what()));
+    }
+    return copy;
 }
 
 std::string SaveCopies::beside(const std::string& part) const {
@@ -205,7 +258,8 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     std::vector<Copy> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
-        if (isCopy(entry.path(), file.stem(), prefix)) found.push_back({entry.path(), writtenAt(entry.path())});
+        if (isCopy(entry.path(), file.stem(), prefix))
+            found.push_back({entry.path(), startOf(entry.path()), writtenAt(entry.path())});
     return found;
 }
 
@@ -213,7 +267,7 @@ std::vector<SaveCopies::Copy> SaveCopies::candidates() const {
     std::vector<Copy> all = copies(std::string{goodPrefix});
     std::ranges::move(copies(""), std::back_inserter(all));
     std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), writtenAt(lastGood())});
+    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), startOf(lastGood()), writtenAt(lastGood())});
     return all;
 }
 
@@ -224,6 +278,29 @@ void SaveCopies::pruneGood() const {
     const std::set<std::string> kept = goodKept(names, dayStart);
     for (const std::string& name : names)
         if (!kept.contains(name)) removeWithLog(fs::path{path}.parent_path() / name);
+}
+
+void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const {
+    std::erase_if(older, [&](const Copy& other) { return other.path == taken; });
+    for (std::size_t index = kept - 1; index < older.size(); ++index) removeWithLog(older[index].path);
+}
+
+std::uint32_t SaveCopies::nextStart() const {
+    std::uint32_t newest = 0;
+    for (const Copy& copy : candidates()) newest = std::max(newest, copy.start);
+    return newest + 1;
+}
+
+// A copy is either whole or not there.
+void SaveCopies::backUp(SQLite::Database& source, const std::string& target) const {
+    const std::string draft = target + std::string{draftSuffix};
+    backUpInto(source, draft, nextStart());
+    std::error_code error;
+    fs::rename(draft, target, error);
+    if (error) {
+        fs::remove(draft, error);
+        throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", target, error.message()));
+    }
 }
 
 } // namespace inkaroo

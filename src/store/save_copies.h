@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,17 +22,21 @@ namespace inkaroo {
 //   of the starts before: the last few, and the last of each of the last days on which the game was started;
 // - "data.<time>.db", the newest few taken before the game rewrote the file, or found a log beside it (then with the
 //   log);
-// - "data.damaged.<time>.db", what lay in the file's place when a copy was put back. These are never let go.
-// Every failure throws a std::runtime_error.
+// - "data.damaged.<time>.db", the newest few of what lay in the file's place when a copy was put back.
+// Each copy taken through SQLite carries the number of the start that took it, by which the copies are ordered: a
+// clock may be set back, or a folder copied without its times. Every failure throws a std::runtime_error.
 class SaveCopies {
 public:
     static constexpr std::size_t keptRewrites = 5;
     static constexpr std::size_t keptStarts = 3;
     static constexpr std::size_t keptDays = 7;
+    static constexpr std::size_t keptDamaged = 5;
 
     struct Copy {
         std::string path;
-        // When it was last written.
+        // That of the start that took it, counted by the copies: 0 for one taken otherwise.
+        std::uint32_t start = 0;
+        // When it was last written, to tell the player.
         std::chrono::system_clock::time_point time;
     };
 
@@ -44,8 +49,10 @@ public:
     void keepGood(SQLite::Database& file) const;
     // Lets go of the oldest beyond `keptRewrites`, but never of this one.
     void keepBeforeRewrite(SQLite::Database& file) const;
-    // The file and its log byte for byte, before SQLite replays the log into the file.
-    void keepWithLog() const;
+    // The file and its log byte for byte, before SQLite replays the log into the file. Names the copy.
+    std::string keepWithLog() const;
+    // Lets go of the drafts of copies that a game killed on the way left behind.
+    void removeDrafts() const;
 
     // The newest copy that SQLite can read, that passes the checks of a start and holds rows.
     std::optional<Copy> newestGood(const Integrity& integrity) const;
@@ -56,6 +63,9 @@ public:
     // missing or empty. What lay there, with its log, is kept as damaged. Refuses when another copy of the game has the
     // file, or when it is no longer what was `seen` (none when it was missing).
     void goBack(const Copy& copy, std::optional<FileIdentity> seen) const;
+    // Keeps the file and its damaged log as they are, then lets SQLite replay the log up to its damage into the file,
+    // under the same lock and on the same terms as going back. Names the copy.
+    std::string replayLogUpToDamage(std::optional<FileIdentity> seen) const;
 
 private:
     std::string beside(const std::string& part) const;
@@ -64,6 +74,12 @@ private:
     // Every copy that going back could take: the good ones, those before a rewrite, and the last good one.
     std::vector<Copy> candidates() const;
     void pruneGood() const;
+    // Beyond `kept` of the copies with that prefix, the oldest by the order given, but never `taken`.
+    void prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const;
+    // The start after the newest that took a copy.
+    std::uint32_t nextStart() const;
+    // Whole in `target`, through a draft, carrying this start's number.
+    void backUp(SQLite::Database& source, const std::string& target) const;
 
     std::string path;
 };

@@ -12,15 +12,10 @@ namespace {
 
 using Kind = SaveFile::Trouble::Kind;
 
-constexpr std::array<std::string_view, slotCount + 1> tableNames{"zero", "one", "two", "three"};
-
 // Only a table's name ever becomes part of a query; keys and values are bound.
 std::string forSlot(fmt::format_string<const std::string_view&> query, int slot) {
-    return fmt::format(query, tableNames.at(static_cast<std::size_t>(slot)));
+    return fmt::format(query, saveTables.at(static_cast<std::size_t>(slot)));
 }
-
-// Longer than any key or value that the game writes: such a row is damage, and not something to read on.
-constexpr std::size_t longestText = 4096;
 
 Kind troubleOf(const SQLite::Exception& error) {
     switch (error.getErrorCode()) {
@@ -45,57 +40,19 @@ std::string_view problemOf(Kind trouble) {
     return words.at(static_cast<std::size_t>(trouble));
 }
 
-SQLite::Exception damage(const std::string& what) {
-    return SQLite::Exception{what, SQLITE_CORRUPT};
-}
-
-// SQLite reads the missing end of the last page as zeros. Only a file without a log has all of its pages.
-bool cutShort(SQLite::Database& sqlite) {
-    const std::filesystem::path file = sqlite.getFilename();
-    std::error_code error;
-    if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) return false;
-    const auto pages = sqlite.execAndGet("PRAGMA page_count").getInt64();
-    const auto pageSize = sqlite.execAndGet("PRAGMA page_size").getInt64();
-    const auto size = std::filesystem::file_size(file, error);
-    // A new file has its first page only in memory.
-    return !error && size > 0 && static_cast<std::int64_t>(size) < pages * pageSize;
-}
-
-// The slots whose tables are there. Any other table is none that the game makes.
-std::set<int> tablesIn(SQLite::Database& sqlite) {
-    std::set<int> slots;
-    SQLite::Statement names{
-        sqlite, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"};
-    while (names.executeStep()) {
-        const auto slot = std::ranges::find(tableNames, names.getColumn(0).getString());
-        if (slot == tableNames.end()) throw damage("it holds a table that the game never makes");
-        slots.insert(static_cast<int>(slot - tableNames.begin()));
-    }
-    return slots;
-}
-
 // Of two rows with one key, the later counts.
 SaveFile::Tables::value_type readTable(SQLite::Database& sqlite, int slot) {
     SaveFile::Tables::value_type table;
     SQLite::Statement rows{sqlite, forSlot("SELECT key, value FROM {} WHERE value NOT NULL ORDER BY id", slot)};
-    while (rows.executeStep()) {
-        const SQLite::Column key = rows.getColumn(0);
-        const SQLite::Column value = rows.getColumn(1);
-        if (static_cast<std::size_t>(std::max(key.getBytes(), value.getBytes())) > longestText)
-            throw damage("it holds a value longer than any the game writes");
-        table[key.getString()] = value.getString();
-    }
+    while (rows.executeStep()) table[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
     return table;
 }
 
-// Every check that needs no more than SQLite. Tables that are missing read as empty.
+// Tables that are missing read as empty, and gives their slots. Any other table is the check's.
 std::set<int> readAll(SQLite::Database& sqlite, SaveFile::Tables& tables) {
-    if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw damage("it fails its consistency check");
-    if (cutShort(sqlite)) throw damage("it is shorter than its pages");
-    const std::set<int> present = tablesIn(sqlite);
     std::set<int> missing;
     for (int slot = 0; slot <= slotCount; ++slot)
-        if (present.contains(slot))
+        if (sqlite.tableExists(std::string{saveTables.at(static_cast<std::size_t>(slot))}))
             tables.at(static_cast<std::size_t>(slot)) = readTable(sqlite, slot);
         else
             missing.insert(slot);
@@ -123,7 +80,13 @@ struct SaveFile::Connection {
     // Made with the first write.
     std::set<int> missingTables;
 
-    explicit Connection(const std::string& path) : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+    explicit Connection(const std::string& path) : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        keepLogOnClose(true);
+    }
+
+    void keepLogOnClose(bool keep) {
+        sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+    }
 
     // Nothing is written until the whole file has been checked and read.
     void open(Tables& tables) {
@@ -172,7 +135,10 @@ struct SaveFile::Connection {
     }
 };
 
-SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePath)) {
+SaveFile::SaveFile(std::string filePath, SaveLock lock, Tables& tables)
+    : path(std::move(filePath)), placeLock(std::move(lock)) {
+    if (placeLock.available() && !placeLock.held())
+        throw Trouble{Kind::inUse, path, "another copy of the game holds its lock"};
     try {
         connection = std::make_unique<Connection>(path);
         connection->open(tables);
@@ -184,13 +150,14 @@ SaveFile::SaveFile(std::string filePath, Tables& tables) : path(std::move(filePa
 
 SaveFile::~SaveFile() = default;
 
-SaveFile::Tables SaveFile::readCopy(const std::string& path) {
+SaveFile::Tables SaveFile::readCopy(const std::string& path, const Examine& examine) {
     Tables tables;
     try {
         if (!std::filesystem::is_regular_file(path)) throw SQLite::Exception{"it is not a file", SQLITE_CANTOPEN};
         // Read as it lies, with no log or lock beside it.
         SQLite::Database sqlite{"file:" + uriPath(path) + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI};
         readAll(sqlite, tables);
+        examine(sqlite, tables);
     } catch (const SQLite::Exception& error) {
         throw Trouble{troubleOf(error), path, error.what()};
     }
@@ -200,6 +167,7 @@ SaveFile::Tables SaveFile::readCopy(const std::string& path) {
 void SaveFile::startLog() {
     try {
         connection->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        connection->keepLogOnClose(false);
     } catch (const SQLite::Exception& error) {
         throw Trouble{troubleOf(error), path, error.what()};
     }

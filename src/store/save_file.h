@@ -4,11 +4,14 @@
 #include "store/save_lock.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SQLite {
@@ -17,8 +20,11 @@ class Database;
 
 namespace inkaroo {
 
+// The tables of slots 0 to 3.
+inline constexpr std::array<std::string_view, slotCount + 1> saveTables{"zero", "one", "two", "three"};
+
 // The SQLite file behind the save store, locked against other programs while it is open. It is read whole when it is
-// opened, and written only by `write`.
+// opened, and written only by `write`. What the rows must be is the check's (save_check.h).
 class SaveFile {
 public:
     // The values by key, for slots 0 to 3.
@@ -46,14 +52,19 @@ public:
         std::string detail;
     };
 
-    // Fills `tables` from the file, which SQLite creates when it is missing. Throws a Trouble.
-    SaveFile(std::string filePath, Tables& tables);
+    // Whatever SQLite makes of a file, before its rows are used.
+    using Examine = std::function<void(SQLite::Database&, const Tables&)>;
+
+    // Fills `tables` from the file, which SQLite creates when it is missing, under the lock of its place, which it
+    // holds until it closes. Throws a Trouble.
+    SaveFile(std::string filePath, SaveLock lock, Tables& tables);
     ~SaveFile();
 
-    // A copy of a save, read as the save is but without its lock.
-    static Tables readCopy(const std::string& path);
+    // A copy of a save, read as the save is but without its lock or log, and examined before it is let go.
+    static Tables readCopy(const std::string& path, const Examine& examine);
 
-    // Writes go through a log from here on, which changes the file's header: only once it has passed its checks.
+    // Writes go through a log from here on, which changes the file's header: only once it has passed its checks and
+    // its log has been copied. Until then closing the file leaves its log as it lay.
     void startLog();
 
     SQLite::Database& sqlite();
@@ -65,6 +76,7 @@ private:
     struct Connection;
 
     std::string path;
+    SaveLock placeLock;
     std::unique_ptr<Connection> connection;
     std::optional<FileIdentity> identity;
 };

@@ -17,18 +17,22 @@ struct FileIdentity {
 // None when nothing is there.
 std::optional<FileIdentity> identityOf(const std::string& path);
 
-// The lock that SQLite holds on a save while a game has it open, taken on the file at `path` so that no game opens it
-// meanwhile, nor another copy of the game does the same. `held` is false when someone else has it.
+// The lock of a save's place, which a game holds for as long as it has the save open, and going back while it puts
+// a copy in the file's place. It lies on a file of its own beside the save ("data.db.lock"), never on the save: closing
+// any descriptor of a file drops every lock that the process holds on it, SQLite's own too. `held` is false when
+// someone else has it.
 class SaveLock {
 public:
-    explicit SaveLock(const std::string& path);
+    explicit SaveLock(const std::string& savePath);
     ~SaveLock();
+    SaveLock(SaveLock&& other) noexcept;
+    SaveLock& operator=(SaveLock&&) = delete;
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
     bool held() const { return locked; }
-    // That of the file locked, which may since have left its path.
-    std::optional<FileIdentity> identity() const;
+    // False where the folder lets no lock file be made: then no other game can take it either, and SQLite tells why.
+    bool available() const { return descriptor >= 0; }
 
 private:
     int descriptor = -1;

@@ -39,8 +39,9 @@ public:
         return sum({}, 0, 24) == Checksum{bigEndian(log, 24), bigEndian(log, 28)};
     }
 
-    // Frames of this log follow on from each other. One whose salt is this log's and breaks the chain is damage, and
-    // so is one that carries on the chain under another salt, which the checksum does not cover.
+    // Frames of this log follow on from each other. A frame of this log that breaks the chain is damage where a frame
+    // of this log follows it; alone at the end it is the last save, torn by a crash, which SQLite drops by itself. A
+    // frame that carries on the chain under another salt, which the checksum does not cover, is damage too.
     bool framesHold() const {
         Checksum running = sum({}, 0, 24);
         bool broken = false;
@@ -49,8 +50,8 @@ public:
                 bigEndian(log, frame + 8) == bigEndian(log, 16) && bigEndian(log, frame + 12) == bigEndian(log, 20);
             const Checksum chained = sum(sum(running, frame, 8), frame + frameHeaderSize, pageSize());
             const bool follows = chained == Checksum{bigEndian(log, frame + 16), bigEndian(log, frame + 20)};
-            if (ours ? broken || !follows : !broken && follows) return false;
-            broken = broken || !ours;
+            if (ours ? broken : !broken && follows) return false;
+            broken = broken || !ours || !follows;
             running = chained;
         }
         return true;

@@ -5,8 +5,8 @@
 namespace inkaroo {
 
 // Whether a save's log holds a frame of its own that does not check out: SQLite would replay the log up to that frame
-// and drop the rest without a word. Frames of an earlier log, which it leaves behind, and the end of a frame cut short
-// by a crash are no damage.
+// and drop the rest without a word. Frames of an earlier log, which it leaves behind, and a last frame that a crash
+// cut short or tore are no damage: SQLite loses only the save that was being written.
 bool logIsDamaged(std::string_view log);
 
 } // namespace inkaroo

@@ -1,44 +1,45 @@
 #pragma once
 
-#include "engine/task.h"
 #include "store/integrity.h"
 #include "store/save_file.h"
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 namespace inkaroo {
 
-class Database;
-class DatabaseMethods;
-class DatabaseUpdater;
+// An opened save: the file, and all that it holds.
+struct OpenedSave {
+    std::unique_ptr<SaveFile> file;
+    SaveFile::Tables tables;
+};
 
-// The opening of the save at start, one step after another. Only the steps that say so write, and none writes before
-// the file has passed its check.
-//
-// When the store is brought up:
-//   1. check: refuses, with the way back, a file that SQLite finds damaged, that holds what the game never writes, that
-//      is missing or empty beside copies of rows, whose log is damaged, or that the other kind of platform wrote. A
-//      log is first kept with its file, byte for byte, before SQLite replays it. Writes nothing else.
-//   2. keep copies: a file that passed and holds rows becomes this start's good copy; one with a value that does not
-//      match its integrity row is copied as it is. Writes only copies.
-// At start-up stage 3:
-//   3. mend slots: the tables that are missing are made; a file without rows is set up as a fresh installation; a
-//      slot that cannot say whether it is in play is set up anew, on its own, after a copy; receipts from before are
-//      given their integrity rows.
-//   4. settle the version: the version that the keys show, written back where its row says too little or too much.
-//   5. migrate: a file of an older layout is copied, then brought up to date a step a frame behind the loader.
-//   6. use: from here on the game reads and writes the store.
-namespace opening {
+// The first two steps of opening the save at start (the rest are in save_setup.h). Nothing is written before the
+// file has passed its check.
+//   1. check: takes the lock of the save's place and refuses, by the rules of save_check.h, a file that is missing
+//      or empty beside copies of saves, whose log is damaged, that SQLite finds damaged, that holds what the game
+//      never writes, or that the other kind of platform wrote. Writes nothing.
+//   2. keep copies: drafts that a killed game left are removed; a log is kept with its file, byte for byte, before
+//      SQLite replays it; a file that holds rows and passes becomes this start's good copy, and one with a protected
+//      value that does not match its integrity row is copied as it is. Writes only copies.
+// A refusal names the newest good copy and offers to go back to it, or says that there is none.
+class SaveOpening {
+public:
+    using Print = std::function<void(std::string_view)>;
 
-// Steps 1 and 2. Fills `tables` and opens `file`, or throws a Refusal.
-void bringUp(const std::string& path, const Integrity& integrity, std::optional<SaveFile>& file,
-             SaveFile::Tables& tables, const std::function<void(std::string_view)>& print);
+    SaveOpening(std::string savePath, Integrity rule, Print printLine)
+        : path(std::move(savePath)), integrity(std::move(rule)), print(std::move(printLine)) {}
 
-// Steps 3 to 6. True when a migration has started, at whose end `onDone` is called.
-bool setUp(Database& database, DatabaseMethods& methods, DatabaseUpdater& updater, Callback onDone);
+    // Throws a Refusal.
+    OpenedSave open() const;
 
-} // namespace opening
+private:
+    void keepCopies(OpenedSave& opened) const;
+
+    std::string path;
+    Integrity integrity;
+    Print print;
+};
 
 } // namespace inkaroo

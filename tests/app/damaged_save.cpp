@@ -5,7 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +32,7 @@ void press(Game& game, Vec2 at) {
 
 std::string refusalShown(const Refusal& refusal) {
     if (!refusal.mend) return fmt::format("refused: {}, no copy", refusal.title);
+    if (refusal.mend->label != "Go back") return fmt::format("refused: {}, {}", refusal.title, refusal.mend->label);
     // The copy that it offers is named in its advice.
     for (const auto& entry : fs::directory_iterator{fs::path{refusal.path}.parent_path()})
         if (refusal.advice.find(entry.path().string() + ',') != std::string::npos)
@@ -98,7 +99,9 @@ void leaveLog(const FakePhone& phone) {
     {
         SQLite::Database file{path, SQLite::OPEN_READWRITE};
         file.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+        // Two saves, so that the log has a frame after the first.
         file.exec("UPDATE two SET value = 'maya' WHERE key = 'levelType'");
+        file.exec("UPDATE one SET value = 'maya' WHERE key = 'levelType'");
         fs::copy_file(path + "-wal", path + ".log");
     }
     fs::rename(path + ".log", path + "-wal");
@@ -137,6 +140,8 @@ std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakeP
         Game game{phone.platform, seed};
         runToSlots(game);
         for (int frame = 0; frame < settleFrames; ++frame) game.step();
+        const std::string shown = slotsShown(game);
+        if (check) check(game, phone);
         if (const auto popup = game.popups.top()) {
             const std::string text = popup->message();
             press(game, popup->ok.image->contentBounds().centre());
@@ -145,8 +150,6 @@ std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakeP
             game.appEvent(AppEvent::exit);
             return "popup: " + text;
         }
-        const std::string shown = slotsShown(game);
-        if (check) check(game, phone);
         if (play && shown.starts_with("slots: ") && !shown.starts_with("slots: new")) playInSlotOne(game, phone);
         game.appEvent(AppEvent::exit);
         return shown;
@@ -158,7 +161,11 @@ std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakeP
 std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check) {
     const std::string first = startAndLook(phone, check, true);
     phone.exitRequested = false;
-    startAndLook(phone);
+    const std::string second = startAndLook(phone);
+    // What was played on is never refused after it.
+    if (first.starts_with("slots:")) {
+        EXPECT_THAT(second, testing::StartsWith("slots:")) << first;
+    }
     return first;
 }
 

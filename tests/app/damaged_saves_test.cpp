@@ -44,6 +44,51 @@ void flipBit(const std::string& path, std::size_t offset) {
     file.put(byte);
 }
 
+// The two-slot save as a player's folder holds it.
+const std::string& pristine();
+
+constexpr std::size_t logHeader = 32;
+constexpr std::size_t logFrame = 24 + 4096;
+
+// Its log, and one bit of its frame `frame`, counted from 0.
+void leaveLogWithAFlippedBit(FakePhone& phone, std::size_t frame) {
+    leaveLog(phone);
+    flipBit(phone.documentPath("data.db-wal"), logHeader + frame * logFrame + 24 + 2000);
+}
+
+std::vector<fs::path> filesStartingWith(const FakePhone& phone, std::string_view start) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator{phone.documentPath("")})
+        if (entry.path().filename().string().starts_with(start)) found.push_back(entry.path());
+    return found;
+}
+
+// A version-1 file as the Parts give its layout, with the integrity rows that its migration reads.
+void writeVersionOne(FakePhone& phone, const std::string& extraRow) {
+    fs::remove(phone.documentPath("data.db"));
+    const auto hash = [&](const std::string& key, const std::string& value) {
+        return hmacSha1('#' + key + phone.config.saveSalt, value);
+    };
+    std::string statements;
+    for (const char* table : {"zero", "one", "two", "three"})
+        statements += fmt::format("CREATE TABLE {} (id INTEGER PRIMARY KEY, key, value);", table);
+    const auto row = [&](const std::string& table, const std::string& key, const std::string& value, bool hashed) {
+        statements += fmt::format("INSERT INTO {} (key, value) VALUES ('{}', '{}');", table, key, value);
+        if (hashed)
+            statements +=
+                fmt::format("INSERT INTO {} (key, value) VALUES ('#{}', '{}');", table, key, hash(key, value));
+    };
+    row("zero", "shop", "hat.tophat", true);
+    row("one", "gameMode", "play", true);
+    row("one", "totalPearls", "35", true);
+    row("one", "highestlevel", "3", true);
+    row("one", "levelMode3", "played", false);
+    row("two", "gameMode", "new", true);
+    row("three", "gameMode", "new", true);
+    statements += extraRow;
+    SQLite::Database{phone.documentPath("data.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE}.exec(statements);
+}
+
 struct Damage {
     std::string name;
     std::function<void(FakePhone&)> harm;
@@ -70,10 +115,67 @@ const std::vector<Damage>& damages() {
         {"its integrity row",
          [](auto& phone) { edit(phone, "UPDATE two SET value = 'f' || substr(value, 2) WHERE key = '#totalScore'"); },
          std::string{tamperNotice}},
-        {"an unprotected value",
-         [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
+        {"an unprotected value of any form",
+         [](auto& phone) { edit(phone, "UPDATE two SET value = '-4o' WHERE key = 'inkoLevelSelectX'"); },
          std::string{untouched},
-         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::levelType, 2), MapType::normal); }},
+         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::inkoLevelSelectX, 2), inkoStart.x); }},
+        {"an unprotected value of a few words",
+         [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
+         refused("The save file is damaged")},
+        {"one bit of a slot's mode",
+         [](auto& phone) { edit(phone, "UPDATE one SET value = 'plax' WHERE key = 'gameMode'"); },
+         refused("The save file is damaged")},
+        {"the time of an older copy, set ahead",
+         [](auto& phone) {
+             startAndLook(phone, {}, true);
+             startAndLook(phone);
+             for (const fs::path& copy : filesStartingWith(phone, "data.good."))
+                 fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours{24 * 365});
+             fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1);
+         },
+         refused("The save file is damaged")},
+        {"one bit of its log, with no copy",
+         [](auto& phone) {
+             for (const fs::path& copy : filesStartingWith(phone, "data.")) fs::remove(copy);
+             overwrite(phone, "data.db", pristine());
+             leaveLogWithAFlippedBit(phone, 0);
+         },
+         refused("The save file's log is damaged", ", Open it")},
+        {"one bit of the last frame of its log", [](auto& phone) { leaveLogWithAFlippedBit(phone, 1); },
+         std::string{untouched},
+         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::levelType, 2), MapType::maya); }},
+        {"an integrity row of a plain key",
+         [](auto& phone) { edit(phone, "INSERT INTO one (key, value) VALUES ('#gameMode', 'e00fd2d0d6d5')"); },
+         std::string{untouched},
+         [](Game&, FakePhone& phone) {
+             EXPECT_THAT(readableRows(phone.documentPath("data.last-good.db")),
+                         testing::Contains(Row{"one", "#gameMode", "e00fd2d0d6d5"}));
+         }},
+        {"an integrity row, removed", [](auto& phone) { edit(phone, "DELETE FROM one WHERE key = '#totalPearls'"); },
+         std::string{tamperNotice},
+         [](Game&, FakePhone& phone) {
+             EXPECT_THAT(readableRows(phone.documentPath("data.last-good.db")),
+                         testing::Contains(testing::FieldsAre("one", "#totalPearls", testing::_)));
+         }},
+        {"nothing, but it is of version 1 and holds one more row",
+         [](auto& phone) { writeVersionOne(phone, "INSERT INTO one (key, value) VALUES ('levelSelectX', '5');"); },
+         "slots: 70 new new",
+         [](Game& game, FakePhone&) {
+             EXPECT_EQ(game.database.load(keys::levelMode(Campaign::normal, 3), 1), LevelMode::played);
+         }},
+        {"nothing, but it is of a newer version and holds a row of its own",
+         [](auto& phone) {
+             edit(phone, "UPDATE zero SET value = '4' WHERE key = 'databaseVersion';"
+                         "INSERT INTO one (key, value) VALUES ('levelSelectX', '5')");
+         },
+         std::string{untouched},
+         [](Game& game, FakePhone&) {
+             EXPECT_EQ(game.database.load(keys::databaseVersion), 4);
+             EXPECT_TRUE(game.database.rowsOf(1).contains("levelSelectX"));
+         }},
+        {"a version-1 key in the current layout",
+         [](auto& phone) { edit(phone, "INSERT INTO one (key, value) VALUES ('levelMode7', 'played')"); },
+         refused("The save file is damaged")},
         {"the key of an unprotected value",
          [](auto& phone) { edit(phone, "UPDATE one SET key = 'gameMod' WHERE key = 'gameMode'"); },
          refused("The save file is damaged")},
@@ -263,8 +365,7 @@ TEST_F(GoingBack, IsTakenByOnlyOneOfTwoGamesOnTheFolder) {
     const Refusal second = refusalOf(phone);
     {
         // Held as a running game holds it.
-        SQLite::Database other{phone.documentPath("data.db"), SQLite::OPEN_READWRITE};
-        other.exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        const SaveLock other{phone.documentPath("data.db")};
         EXPECT_THAT([&] { first.mend->action(); }, testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not")));
     }
 

@@ -223,7 +223,7 @@ TEST_F(SaveStore, KeepsTheNewestFewCopiesBeforeARewrite) {
 
     std::vector<std::string> copies;
     for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
-        if (entry.path() != path) copies.push_back(entry.path());
+        if (entry.path() != path && entry.path().extension() == ".db") copies.push_back(entry.path());
     EXPECT_EQ(copies.size(), 5);
     for (const std::string& copy : copies)
         EXPECT_EQ(SQLite::Database{copy}.execAndGet("SELECT value FROM one WHERE key = 'totalPearls'").getString(),

@@ -90,8 +90,9 @@ TEST_F(Migration, KeepsTheIdsThatItDoesNotKnowAndACopyOfTheFileAsItWas) {
     EXPECT_EQ(game->database.load(keys::totalPearls, 1), std::numeric_limits<int>::max());
     game.reset();
 
+    // At the start, whose shop has no integrity row, and before each migration.
     const auto copies = copiesOf(phone);
-    ASSERT_EQ(copies.size(), 2);
+    ASSERT_EQ(copies.size(), 3);
     EXPECT_EQ(readRows(copies.front(), "one"), slot);
 }
 
@@ -113,24 +114,19 @@ TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
     }
 }
 
-// A file that an earlier game stamped current, or whose version row is lost, while its level keys are still those of
-// version 1.
+// A file whose version row is lost while its level keys are still those of version 1. One whose row says current is
+// current, and such keys in it are damage.
 TEST_F(Migration, AHalfConvertedVersionOneFileRunsItsMigrationAgainFromTheStart) {
-    for (const std::string version : {"", "3"}) {
-        std::filesystem::remove(phone.documentPath("data.db"));
-        writeRows(phone, "zero",
-                  desktopRows(version.empty() ? Rows{} : Rows{{"databaseVersion", version}}, {{"shop", ",hat_6"}}));
-        Rows slot = oldSlot;
-        slot.merge(desktopRows({}, {{"normallevelMode1", "played"}}));
-        writeRows(phone, "one", slot);
-        runFor(versionTwoFrames + versionThreeFrames + 1);
-        EXPECT_EQ(game->loader.stage(), storeStage + 1) << version;
-        EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 3), 1), LevelMode::played) << version;
-        EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 1), 1), LevelMode::played) << version;
-        EXPECT_EQ(game->database.load(keys::shop), ",hat_6") << version;
-        EXPECT_EQ(game->popups.top(), nullptr) << version;
-        game.reset();
-    }
+    writeRows(phone, "zero", desktopRows({}, {{"shop", ",hat_6"}}));
+    Rows slot = oldSlot;
+    slot.merge(desktopRows({}, {{"normallevelMode1", "played"}}));
+    writeRows(phone, "one", slot);
+    runFor(versionTwoFrames + versionThreeFrames + 1);
+    EXPECT_EQ(game->loader.stage(), storeStage + 1);
+    EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 3), 1), LevelMode::played);
+    EXPECT_EQ(game->database.load(keys::levelMode(Campaign::normal, 1), 1), LevelMode::played);
+    EXPECT_EQ(game->database.load(keys::shop), ",hat_6");
+    EXPECT_EQ(game->popups.top(), nullptr);
 }
 
 TEST_F(Migration, WithoutRoomForACopyTheGameIsRefusedAndTheFileLeftAsItWas) {

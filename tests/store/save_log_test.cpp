@@ -33,6 +33,10 @@ TEST(SaveLog, AWholeLogAndTheEndOfOneCutShortAreNoDamage) {
     EXPECT_FALSE(logIsDamaged(log));
     EXPECT_FALSE(logIsDamaged(""));
     EXPECT_FALSE(logIsDamaged(log.substr(0, log.size() - 100)));
+    // The last frame torn by a crash: SQLite drops that save alone.
+    std::string torn = log;
+    torn[log.size() - 1] ^= 0x10;
+    EXPECT_FALSE(logIsDamaged(torn));
     // The frames of an earlier log, with another salt and other sums, that a new log leaves behind it.
     std::string stale = log;
     stale[header + frameHeader + page + 8] ^= 1;
@@ -44,7 +48,7 @@ TEST(SaveLog, ABitChangedAnywhereInAFrameOrTheHeaderIsDamage) {
     const std::string log = logOfTwoChanges();
     for (const std::size_t offset :
          {std::size_t{4}, std::size_t{20}, header + 4, header + frameHeader + 100, header + frameHeader + page + 16,
-          header + frameHeader + page + 8, log.size() - 1}) {
+          header + frameHeader + page + 8, log.size() - page - 16}) {
         std::string damaged = log;
         damaged[offset] ^= 0x10;
         EXPECT_TRUE(logIsDamaged(damaged)) << offset;
