@@ -81,13 +81,28 @@ void removeWithLog(const fs::path& copy) {
     fs::remove(copy.string() + std::string{logSuffix}, ignored);
 }
 
+// A name's time, and the number that tells apart two copies of one second ("...-094500-2"): a time has six digits.
+std::pair<std::string, int> nameOrder(const std::string& path) {
+    constexpr std::size_t timeDigits = 6;
+    const std::string stem = fs::path{path}.stem();
+    const auto dash = stem.rfind('-');
+    if (dash == std::string::npos) return {stem, 1};
+    const std::string tail = stem.substr(dash + 1);
+    if (tail.empty() || tail.size() >= timeDigits ||
+        !std::ranges::all_of(tail, [](unsigned char letter) { return std::isdigit(letter) != 0; }))
+        return {stem, 1};
+    return {stem.substr(0, dash), std::stoi(tail)};
+}
+
 // Newest first: by the start that took them, and those of one start by name.
 void sortByStart(std::vector<SaveCopies::Copy>& copies) {
-    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return std::pair{copy.start, copy.path}; });
+    std::ranges::sort(copies, std::greater{}, [](const auto& copy) {
+        return std::pair{copy.start, nameOrder(copy.path)};
+    });
 }
 
 void sortByName(std::vector<SaveCopies::Copy>& copies) {
-    std::ranges::sort(copies, std::greater{}, &SaveCopies::Copy::path);
+    std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return nameOrder(copy.path); });
 }
 
 // Of the generations of good copies, the newest few and the newest of each of the last days.
@@ -242,15 +257,21 @@ std::string SaveCopies::beside(const std::string& part) const {
     return file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), part, file.extension().string());
 }
 
-// Named by the local time, which sorts them; two in one second are told apart by a number.
+// Named by the local time, which sorts them; copies of one second are told apart by a number that only grows, even
+// where an earlier one has been let go.
 std::string SaveCopies::timed(const std::string& prefix, std::chrono::system_clock::time_point time) const {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
     const std::string stamp = fmt::format("{:%Y-%m-%d-%H%M%S}", local);
-    std::string name = beside(prefix + stamp);
-    for (int second = 2; fs::exists(name); ++second) name = beside(fmt::format("{}{}-{}", prefix, stamp, second));
-    return name;
+    const std::string first = beside(prefix + stamp);
+    const std::string stem = fs::path{first}.stem();
+    int taken = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{fs::path{path}.parent_path(), error})
+        if (const auto [name, number] = nameOrder(entry.path()); name == stem && entry.path().extension() == ".db")
+            taken = std::max(taken, number);
+    return taken == 0 ? first : beside(fmt::format("{}{}-{}", prefix, stamp, taken + 1));
 }
 
 std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) const {

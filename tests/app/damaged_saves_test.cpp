@@ -1,5 +1,6 @@
 #include "damaged_save.h"
 #include "store/full_disk.h"
+#include "store/save_copies.h"
 #include "util/hmac.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -388,6 +389,75 @@ TEST_F(GoingBack, ThatFailsLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_EQ(bytesOf(phone.documentPath("data.db")), damaged);
     // Nor is a folder ever offered.
     EXPECT_FALSE(refusalOf(phone).mend);
+}
+
+TEST_F(GoingBack, OnAMissingFilePutsTheCopyInItsPlace) {
+    fs::remove(phone.documentPath("data.db"));
+    const Refusal refusal = refusalOf(phone);
+    EXPECT_EQ(refusal.title, "The save file is missing");
+    EXPECT_THAT(refusal.advice, testing::Not(testing::HasSubstr("kept")));
+    ASSERT_TRUE(refusal.mend);
+    refusal.mend->action();
+
+    EXPECT_EQ(startAndLook(phone), untouched);
+    EXPECT_THAT(damagedCopies(phone), testing::IsEmpty());
+}
+
+TEST_F(GoingBack, LeavesAFileThatWasPutThereSinceItWasCheckedAlone) {
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    // Another game went back first.
+    overwrite(phone, "data.new", pristine());
+    fs::rename(phone.documentPath("data.new"), phone.documentPath("data.db"));
+
+    EXPECT_THAT([&] { refusal.mend->action(); },
+                testing::ThrowsMessage<Refusal>(testing::HasSubstr("changed since it was looked at")));
+    EXPECT_EQ(bytesOf(phone.documentPath("data.db")), pristine());
+    EXPECT_THAT(damagedCopies(phone), testing::IsEmpty());
+}
+
+TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {
+    std::vector<std::string> made;
+    for (int round = 0; round < 8; ++round) {
+        overwrite(phone, "data.db", damaged);
+        const Refusal refusal = refusalOf(phone);
+        ASSERT_TRUE(refusal.mend);
+        const auto before = damagedCopies(phone);
+        refusal.mend->action();
+        for (const std::string& copy : damagedCopies(phone))
+            if (std::ranges::find(before, copy) == before.end()) made.push_back(copy);
+    }
+    ASSERT_EQ(made.size(), 8);
+    EXPECT_THAT(damagedCopies(phone),
+                testing::UnorderedElementsAreArray(made.end() - SaveCopies::keptDamaged, made.end()));
+}
+
+TEST(DamagedSaves, ALogDamagedWithNoCopyIsOpenedUpToItsDamageOnceBothAreKept) {
+    FakePhone phone;
+    overwrite(phone, "data.db", pristine());
+    leaveLogWithAFlippedBit(phone, 0);
+    const std::string file = bytesOf(phone.documentPath("data.db"));
+    const std::string log = bytesOf(phone.documentPath("data.db-wal"));
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    EXPECT_THAT(refusal.advice, testing::HasSubstr("what was saved after that is lost"));
+    refusal.mend->action();
+
+    const auto copies = filesStartingWith(phone, "data.2");
+    ASSERT_EQ(copies.size(), 2);
+    for (const fs::path& copy : copies) EXPECT_EQ(bytesOf(copy), copy.extension() == ".db" ? file : log);
+    EXPECT_EQ(startPlayAndStartAgain(phone), untouched);
+}
+
+TEST(DamagedSaves, DraftsThatAKillLeftAreRemovedAtTheNextStart) {
+    FakePhone phone;
+    startedOnce(phone);
+    for (const char* draft :
+         {"data.2026-12-30-101500.db.new", "data.2026-12-30-101500.db.new-journal", "data.db.4242.new"})
+        overwrite(phone, draft, "half");
+    EXPECT_EQ(startAndLook(phone), untouched);
+    for (const fs::path& file : filesStartingWith(phone, "data."))
+        EXPECT_THAT(file.string(), testing::Not(testing::HasSubstr(".new"))) << file;
 }
 
 TEST(DamagedSaves, ATamperWipeThatCannotTakeItsCopyWipesNothingAndSaysWhy) {

@@ -312,6 +312,13 @@ TEST_F(SaveStore, RefusesAFileThatADesktopWroteOnAPhone) {
     expectRefused("another kind of platform");
 }
 
+TEST_F(SaveStore, ProbingTheLockOfARunningGameLeavesItHeld) {
+    open();
+    for (int probe = 0; probe < 2; ++probe) EXPECT_FALSE(SaveLock{path}.held()) << probe;
+    database.reset();
+    EXPECT_TRUE(SaveLock{path}.held());
+}
+
 TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {
     {
         const Database otherCopy{phone.platform, settings};
