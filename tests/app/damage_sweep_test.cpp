@@ -1,5 +1,6 @@
 #include "damaged_save.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -14,6 +15,8 @@ constexpr int shortStretch = 40;
 constexpr std::uint64_t sweepSeed = 14;
 constexpr std::size_t page = 4096;
 constexpr std::size_t longestRun = 64;
+// Each with play between them.
+constexpr int starts = 3;
 
 int caseCount() {
     const char* asked = std::getenv("INKAROO_SWEEP_CASES");
@@ -43,12 +46,36 @@ Files withLog(const std::string& save) {
 struct Harm {
     std::string kind;
     Files files;
+    // A value that the tamper rule meets when it is read, and which the start may hold until then.
+    bool ofProtectedValue = false;
 };
 
-Harm harm(const Files& pristine, Random& random) {
+// One bit of the value of one row, written as SQLite writes it, so that the file stays whole.
+Harm flipInValue(const std::string& save, const RowSet& rows, Random& random) {
+    std::vector<Row> values;
+    std::ranges::copy_if(rows, std::back_inserter(values), [](const Row& row) { return !std::get<2>(row).empty(); });
+    const auto& [table, key, value] = values.at(below(random, values.size()));
+    std::string flipped = value;
+    flipped.at(below(random, flipped.size())) ^= static_cast<char>(1 << below(random, 8));
+    const FakePhone phone;
+    std::ofstream{phone.documentPath("data.db"), std::ios::binary} << save;
+    {
+        SQLite::Database file{phone.documentPath("data.db"), SQLite::OPEN_READWRITE};
+        SQLite::Statement update{file, fmt::format("UPDATE {} SET value = ?1 WHERE key = ?2", table)};
+        update.bind(1, flipped);
+        update.bind(2, key);
+        update.exec();
+    }
+    std::ifstream bytes{phone.documentPath("data.db"), std::ios::binary};
+    return {"a bit of a value",
+            {{std::istreambuf_iterator<char>{bytes}, {}}, {}},
+            key.starts_with('#') || keys::isProtected(key)};
+}
+
+Harm harm(const Files& pristine, const RowSet& rows, Random& random) {
     Files files = pristine;
     std::string& save = files.save;
-    switch (below(random, 5)) {
+    switch (below(random, 6)) {
     case 0: {
         const std::size_t at = below(random, save.size());
         save[at] = static_cast<char>(save[at] ^ static_cast<char>(1 + below(random, 255)));
@@ -64,6 +91,7 @@ Harm harm(const Files& pristine, Random& random) {
         save.replace(below(random, save.size() / page) * page, page, page, '\0');
         return {"a zeroed page", {save, {}}};
     case 3: return {"a truncation", {save.substr(0, below(random, save.size())), {}}};
+    case 4: return flipInValue(save, rows, random);
     default: {
         const std::size_t at = below(random, files.log.size());
         files.log[at] = static_cast<char>(files.log[at] ^ (1 << below(random, 8)));
@@ -72,21 +100,31 @@ Harm harm(const Files& pristine, Random& random) {
     }
 }
 
-// Of the keys of progress: pearls, scores, times, levels and what was bought or worn.
+// Of the keys of progress: pearls, scores, times, levels, whether a slot is in play, and what was bought. What is
+// worn, where the hero stands and how long was played are not.
 bool isProgress(const std::string& key) {
-    constexpr std::array<std::string_view, 7> words{"total", "level",  "Record",  "highest",
-                                                    "shop",  "dress_", "gameMode"};
-    return !key.starts_with('#') && key != "levelType" && key != "levelSelectMode" && key != "oldLevelType" &&
-           std::ranges::any_of(words, [&](std::string_view word) { return key.find(word) != std::string::npos; });
+    constexpr std::array<std::string_view, 8> words{"total",   "levelMode", "levelHiscore", "Record",
+                                                    "highest", "hint",      "pearlLevel",   "credited_"};
+    return !key.starts_with('#') && (key == "shop" || key == "gameMode" || std::ranges::any_of(words, [&](auto word) {
+                                         return key.find(word) != std::string::npos;
+                                     }));
 }
 
-// What of the slots' progress the file says, as the game's rows hold it.
-std::string progress(Game& game) {
+// What of the slots' progress the rows say.
+std::string progress(const RowSet& rows) {
     std::string said;
-    for (int slot = 0; slot <= 2; ++slot)
-        for (const auto& [key, value] : game.database.rowsOf(slot))
-            if (isProgress(key)) said += fmt::format("{}:{}={};", slot, key, value);
+    for (const auto& [table, key, value] : rows)
+        if (table != "three" && isProgress(key)) said += fmt::format("{}:{}={};", table, key, value);
     return said;
+}
+
+RowSet rowsOf(const Game& game) {
+    constexpr std::array<std::string_view, 3> tables{"zero", "one", "two"};
+    RowSet rows;
+    for (int slot = 0; slot < 3; ++slot)
+        for (const auto& [key, value] : game.database.rowsOf(slot))
+            rows.emplace(tables.at(static_cast<std::size_t>(slot)), key, value);
+    return rows;
 }
 
 std::string outcomeOf(const std::string& shown) {
@@ -95,7 +133,7 @@ std::string outcomeOf(const std::string& shown) {
 }
 
 // Whatever a damage does to the file, the game shows something sensible, never reads progress other than the file held
-// without a word, and after two starts with play between them every row that the file held can still be read from
+// without a word, and after three starts with play between them every row that the file held can still be read from
 // the folder.
 TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
     const Files pristine = withLog(twoSlotSave());
@@ -105,13 +143,18 @@ TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
         FakePhone phone;
         std::ofstream{phone.documentPath("data.db"), std::ios::binary} << pristine.save;
         if (logged) std::ofstream{phone.documentPath("data.db-wal"), std::ios::binary} << pristine.log;
-        startAndLook(phone, [&](Game& game, FakePhone&) { pristineProgress.at(logged) = progress(game); });
+        startAndLook(phone, [&](Game& game, FakePhone&) { pristineProgress.at(logged) = progress(rowsOf(game)); });
     }
+    const RowSet pristineRows = [&] {
+        const FakePhone phone;
+        std::ofstream{phone.documentPath("data.db"), std::ios::binary} << pristine.save;
+        return readableRows(phone.documentPath("data.db"));
+    }();
     Random random{sweepSeed};
     std::map<std::string, int> outcomes;
 
     for (int round = 0; round < caseCount() && !HasFailure(); ++round) {
-        const Harm damage = harm(pristine, random);
+        const Harm damage = harm(pristine, pristineRows, random);
         FakePhone phone;
         std::ofstream{phone.documentPath("data.db"), std::ios::binary} << damage.files.save;
         if (!damage.files.log.empty())
@@ -119,10 +162,14 @@ TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
         const RowSet held = readableRows(phone.documentPath("data.db"));
 
         std::string read;
-        const std::string shown = startPlayAndStartAgain(phone, [&](Game& game, FakePhone&) { read = progress(game); });
+        const std::string shown = startPlayAndStartAgain(
+            phone, [&](Game& game, FakePhone&) { read = progress(rowsOf(game)); }, starts);
         const std::string outcome = outcomeOf(shown);
         ++outcomes[fmt::format("{}: {}", damage.kind, outcome)];
-        if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty())) {
+        // A protected value that was changed is read as it is until the tamper rule meets it; nothing else may read
+        // other than the file held before the damage.
+        const bool heldAsItIs = damage.ofProtectedValue && read == progress(held);
+        if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty()) && !heldAsItIs) {
             ++outcomes["progress read differently, shown nothing"];
             ADD_FAILURE() << "round " << round << ", " << damage.kind << ": progress read differently, shown nothing";
         }

@@ -85,7 +85,18 @@ std::string twoSlotSave() {
             game.database.save(keys::totalPearls, 120 * slot);
             game.database.save(keys::dress_hat_name, "6");
             game.database.save(keys::dress_upg_names, ",1");
+            // A key of each kind that play writes later.
+            game.database.save(keys::hint(Campaign::normal, 2), 1);
+            game.database.save(keys::showAttention(Campaign::normal, 3 * slot + 1), true);
+            game.database.save(keys::moviePending("movie1"), false);
+            game.database.save(keys::firstPearl, false);
+            game.database.save(keys::inkoOldX, 310.5);
+            game.database.save(keys::inkoOldY, 402);
+            game.database.save(keys::dress_last_added, "hat");
+            game.database.save(keys::timeTotal, 1234.5 * slot);
         }
+        game.database.save(keys::timeComplete, 2400, 2);
+        game.database.save(keys::useGameCenter, Consent::refused);
         game.database.save(keys::shop, ",hat_6,upg_1");
         game.database.save(keys::credited("t-1"), true);
         game.appEvent(AppEvent::exit);
@@ -158,13 +169,15 @@ std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakeP
     }
 }
 
-std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check) {
+std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check, int starts) {
     const std::string first = startAndLook(phone, check, true);
-    phone.exitRequested = false;
-    const std::string second = startAndLook(phone);
-    // What was played on is never refused after it.
-    if (first.starts_with("slots:")) {
-        EXPECT_THAT(second, testing::StartsWith("slots:")) << first;
+    for (int start = 2; start <= starts; ++start) {
+        phone.exitRequested = false;
+        const std::string later = startAndLook(phone, {}, start < starts);
+        // What was played on is never refused after it.
+        if (first.starts_with("slots:")) {
+            EXPECT_THAT(later, testing::StartsWith("slots:")) << first << ", start " << start;
+        }
     }
     return first;
 }

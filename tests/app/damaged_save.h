@@ -30,7 +30,8 @@ RowSet rowsInFolder(const FakePhone& phone);
 // slots enters slot 1, wins its lowest open level and quits.
 std::string startAndLook(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check = {}, bool play = false);
 
-// Two starts with play between them, as above: what the first showed.
-std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check = {});
+// Two starts or more with play between them, as above: what the first showed.
+std::string startPlayAndStartAgain(FakePhone& phone, const std::function<void(Game&, FakePhone&)>& check = {},
+                                   int starts = 2);
 
 } // namespace inkaroo
