@@ -46,8 +46,6 @@ Files withLog(const std::string& save) {
 struct Harm {
     std::string kind;
     Files files;
-    // A value that the tamper rule meets when it is read, and which the start may hold until then.
-    bool ofProtectedValue = false;
 };
 
 // One bit of the value of one row, written as SQLite writes it, so that the file stays whole.
@@ -67,9 +65,7 @@ Harm flipInValue(const std::string& save, const RowSet& rows, Random& random) {
         update.exec();
     }
     std::ifstream bytes{phone.documentPath("data.db"), std::ios::binary};
-    return {"a bit of a value",
-            {{std::istreambuf_iterator<char>{bytes}, {}}, {}},
-            key.starts_with('#') || keys::isProtected(key)};
+    return {"a bit of a value", {{std::istreambuf_iterator<char>{bytes}, {}}, {}}};
 }
 
 Harm harm(const Files& pristine, const RowSet& rows, Random& random) {
@@ -127,6 +123,16 @@ RowSet rowsOf(const Game& game) {
     return rows;
 }
 
+// The rows that one set has and the other has not are all of protected keys or their integrity rows.
+bool onlyProtectedDiffer(const RowSet& some, const RowSet& others) {
+    RowSet differing;
+    std::ranges::set_symmetric_difference(some, others, std::inserter(differing, differing.end()));
+    return std::ranges::all_of(differing, [](const Row& row) {
+        const std::string& key = std::get<1>(row);
+        return key.starts_with('#') || keys::isProtected(key);
+    });
+}
+
 std::string outcomeOf(const std::string& shown) {
     // The copy that it offers is no outcome of its own.
     return shown.substr(0, shown.find(", back to"));
@@ -168,10 +174,12 @@ TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
         ++outcomes[fmt::format("{}: {}", damage.kind, outcome)];
         // A protected value that was changed is read as it is until the tamper rule meets it; nothing else may read
         // other than the file held before the damage.
-        const bool heldAsItIs = damage.ofProtectedValue && read == progress(held);
+        const bool heldAsItIs = read == progress(held) && onlyProtectedDiffer(held, pristineRows);
         if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty()) && !heldAsItIs) {
             ++outcomes["progress read differently, shown nothing"];
-            ADD_FAILURE() << "round " << round << ", " << damage.kind << ": progress read differently, shown nothing";
+            ADD_FAILURE() << "round " << round << ", " << damage.kind << ": progress read differently, shown nothing\n"
+                          << read << "\n"
+                          << pristineProgress.at(!damage.files.log.empty());
         }
         EXPECT_THAT(held, testing::IsSubsetOf(rowsInFolder(phone)))
             << "round " << round << ", " << damage.kind << ": " << shown;
