@@ -175,7 +175,10 @@ TEST(DamageSweep, NoDamageLosesARowOrChangesProgressSilently) {
         // A protected value that was changed is read as it is until the tamper rule meets it; nothing else may read
         // other than the file held before the damage.
         const bool heldAsItIs = read == progress(held) && onlyProtectedDiffer(held, pristineRows);
-        if (shown.starts_with("slots: ") && read != pristineProgress.at(!damage.files.log.empty()) && !heldAsItIs) {
+        const bool readAsBefore = read == pristineProgress.at(!damage.files.log.empty());
+        if (shown.starts_with("slots: ") && !readAsBefore && heldAsItIs)
+            ++outcomes["a protected value read as the file holds it, until the tamper rule meets it"];
+        if (shown.starts_with("slots: ") && !readAsBefore && !heldAsItIs) {
             ++outcomes["progress read differently, shown nothing"];
             ADD_FAILURE() << "round " << round << ", " << damage.kind << ": progress read differently, shown nothing\n"
                           << read << "\n"
