@@ -224,7 +224,10 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) cons
         fs::create_hard_link(path, damaged, error);
         if (error) fs::copy_file(path, damaged, error);
         const std::string log = std::string{logSuffix};
-        if (!error && fs::exists(path + log)) fs::rename(path + log, damaged + log, error);
+        // SQLite leaves an empty log beside a file that it only read.
+        if (!error && fs::exists(path + log))
+            fs::file_size(path + log) == 0 ? void(fs::remove(path + log, error))
+                                           : fs::rename(path + log, damaged + log, error);
         if (!error) fs::remove(path + "-shm", error);
         if (!error) fs::rename(draft, path, error);
     } else {

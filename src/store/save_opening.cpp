@@ -25,12 +25,12 @@ std::string timeOf(std::chrono::system_clock::time_point time) {
 }
 
 // A mend that fails says so, and leaves the file as it was.
-Refusal::Mend mending(std::string label, const std::string& path, std::function<void()> action) {
-    return {std::move(label), [path, action = std::move(action)] {
+Refusal::Mend mending(std::string label, std::string failure, const std::string& path, std::function<void()> action) {
+    return {std::move(label), [failure = std::move(failure), path, action = std::move(action)] {
                 try {
                     action();
                 } catch (const std::runtime_error& error) {
-                    throw Refusal{"The save file could not be put back", path, error.what(), advice::cannotGoBack()};
+                    throw Refusal{failure, path, error.what(), advice::cannotGoBack()};
                 }
             }};
 }
@@ -42,10 +42,12 @@ Refusal damaged(const std::string& path, const Finding& finding, const Integrity
     const SaveCopies copies{path};
     if (const auto copy = copies.newestGood(integrity))
         return {finding.title, path, finding.detail, advice::goBack(copy->path, timeOf(copy->time), seen.has_value()),
-                mending("Go back", path, [copies, copy = *copy, seen] { copies.goBack(copy, seen); })};
+                mending("Go back", "The save file could not be put back", path,
+                        [copies, copy = *copy, seen] { copies.goBack(copy, seen); })};
     if (finding.kind == Kind::damagedLog)
         return {finding.title, path, finding.detail, advice::replayLog(),
-                mending("Open it", path, [copies, seen] { copies.replayLogUpToDamage(seen); })};
+                mending("Open it", "The save file could not be opened up to its log's damage", path,
+                        [copies, seen] { copies.replayLogUpToDamage(seen); })};
     return {finding.title, path, finding.detail, advice::noCopy()};
 }
 
