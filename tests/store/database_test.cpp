@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,20 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+// Noon of a local day before today: one day each, whatever summer time does to the hours between them.
+std::filesystem::file_time_type noonDaysAgo(int days) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_mday -= days;
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    const auto noon = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    return std::chrono::time_point_cast<std::filesystem::file_time_type::duration>(
+        std::chrono::file_clock::from_sys(noon));
+}
 
 class SaveStore : public testing::Test {
 protected:
@@ -236,27 +251,29 @@ TEST_F(SaveStore, NeverLetsGoOfTheCopyJustTakenWhenTheOlderOnesLieLater) {
     database->commit();
     // Taken while the clock was a year ahead.
     const auto ahead = std::filesystem::file_time_type::clock::now() + std::chrono::hours{24 * 365};
+    std::vector<std::string> older;
     for (int copy = 1; copy <= 5; ++copy) {
-        const std::string name = phone.documentPath(fmt::format("data.2027-12-30-00000{}.db", copy));
-        std::filesystem::copy_file(path, name);
-        std::filesystem::last_write_time(name, ahead);
+        older.push_back(phone.documentPath(fmt::format("data.2999-12-30-00000{}.db", copy)));
+        std::filesystem::copy_file(path, older.back());
+        std::filesystem::last_write_time(older.back(), ahead);
     }
     database->keepCopy();
     database.reset();
 
-    const auto copies = copiesOf(phone);
-    EXPECT_EQ(copies.size(), 5);
-    EXPECT_THAT(copies, testing::Contains(testing::Not(HasSubstr("2027"))));
+    std::vector<std::string> taken = copiesOf(phone);
+    EXPECT_EQ(taken.size(), 5);
+    std::erase_if(taken, [&](const std::string& copy) { return std::ranges::find(older, copy) != older.end(); });
+    ASSERT_THAT(taken, testing::SizeIs(1));
+    EXPECT_EQ(readRows(taken.front(), "one").find("totalPearls")->second, "40");
 }
 
 TEST_F(SaveStore, KeepsTheGoodCopiesOfTheLastFewStartsAndOfTheLastDaysPlayed) {
     constexpr int days = 10;
     const std::string lastGood = phone.documentPath("data.last-good.db");
-    const auto now = std::filesystem::file_time_type::clock::now();
     for (int start = 0; start <= days; ++start) {
         // Each start a day after the one before.
         if (std::filesystem::exists(lastGood))
-            std::filesystem::last_write_time(lastGood, now - std::chrono::hours{24 * (days - start + 1)});
+            std::filesystem::last_write_time(lastGood, noonDaysAgo(days - start + 1));
         open();
         database->save(keys::totalPearls, start);
         database->closeDatabase();
