@@ -1,7 +1,6 @@
 #include "store/save_check.h"
 
 #include "store/keys.h"
-#include "store/save_copies.h"
 #include "store/save_layout.h"
 #include "store/save_log.h"
 
@@ -31,6 +30,7 @@ constexpr std::string_view logSuffix = "-wal";
 // What a rule looks at. Before SQLite opens the file there is only its path.
 struct Subject {
     std::string path;
+    std::function<bool()> copiesHoldRows;
     SQLite::Database* sqlite = nullptr;
     const SaveFile::Tables* tables = nullptr;
     const Integrity* integrity = nullptr;
@@ -147,13 +147,12 @@ const std::array<Rule, 11>& rules() {
         Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
              [](const Subject& it) {
                  std::error_code error;
-                 return when(!fs::exists(it.path, error) && SaveCopies{it.path}.anyHoldsRows(),
-                             "the copies beside it hold saves");
+                 return when(!fs::exists(it.path, error) && it.copiesHoldRows(), "the copies beside it hold saves");
              }},
         Rule{"emptied beside copies", Stage::beside, Kind::damaged, "The save file is empty",
              [](const Subject& it) {
                  std::error_code error;
-                 return when(fs::exists(it.path, error) && sizeOf(it.path) == 0 && SaveCopies{it.path}.anyHoldsRows(),
+                 return when(fs::exists(it.path, error) && sizeOf(it.path) == 0 && it.copiesHoldRows(),
                              "the copies beside it hold saves");
              }},
         Rule{"a log damaged before its end", Stage::beside, Kind::damagedLog, "The save file's log is damaged",
@@ -224,8 +223,8 @@ std::optional<Finding> firstFinding(Stage stage, const Subject& subject) {
 
 } // namespace
 
-std::optional<Finding> checkBeside(const std::string& path) {
-    return firstFinding(Stage::beside, {.path = path});
+std::optional<Finding> checkBeside(const std::string& path, const std::function<bool()>& copiesHoldRows) {
+    return firstFinding(Stage::beside, {.path = path, .copiesHoldRows = copiesHoldRows});
 }
 
 std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {

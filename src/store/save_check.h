@@ -3,6 +3,7 @@
 #include "store/integrity.h"
 #include "store/save_file.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,9 +21,9 @@ struct Finding {
     std::string detail;
 };
 
-// What lies at the save's path, before SQLite opens it: the file missing or empty beside copies of saves, or a log
+// What lies at the save's path, before SQLite opens it: the file missing or empty where `copiesHoldRows`, or a log
 // that SQLite would replay only in part.
-std::optional<Finding> checkBeside(const std::string& path);
+std::optional<Finding> checkBeside(const std::string& path, const std::function<bool()>& copiesHoldRows);
 // What SQLite makes of the file, and its rows.
 std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity);
 

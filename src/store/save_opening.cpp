@@ -78,7 +78,8 @@ OpenedSave SaveOpening::open() const {
         // Not while another copy of the game writes it.
         if (lock.available() && !lock.held())
             throw SaveFile::Trouble{SaveFile::Trouble::Kind::inUse, path, "another copy of the game holds its lock"};
-        if (const auto finding = checkBeside(path)) throw refused(path, *finding, integrity, seen);
+        if (const auto finding = checkBeside(path, [this] { return SaveCopies{path}.anyHoldsRows(); }))
+            throw refused(path, *finding, integrity, seen);
         opened.file = std::make_unique<SaveFile>(path, std::move(lock), opened.tables);
         if (const auto finding = checkFile(opened.file->sqlite(), opened.tables, integrity)) {
             // Going back needs the file let go.
