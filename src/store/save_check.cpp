@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,6 +63,12 @@ std::string shown(const std::string& text) {
 
 std::optional<std::string> when(bool found, std::string_view detail) {
     return found ? std::make_optional(std::string{detail}) : std::nullopt;
+}
+
+// Tells only what it found: most rows are as they should be.
+template <class Detail>
+requires std::invocable<Detail> std::optional<std::string> when(bool found, const Detail& detail) {
+    return found ? std::make_optional(detail()) : std::nullopt;
 }
 
 // The first row of any slot for which `wrong` gives what is wrong with it.
@@ -182,16 +189,17 @@ const std::array<Rule, 11>& rules() {
                  if (!inCurrentLayout(it)) return std::optional<std::string>{};
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string&) {
                      return when(!keys::isKnown(key),
-                                 fmt::format("a key that the game never writes, \"{}\"", shown(key)));
+                                 [&] { return fmt::format("a key that the game never writes, \"{}\"", shown(key)); });
                  });
              }},
         Rule{"an unknown value", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) {
                  if (!inCurrentLayout(it)) return std::optional<std::string>{};
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
-                     return when(
-                         !keys::writes(key, value),
-                         fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key), shown(value)));
+                     return when(!keys::writes(key, value), [&] {
+                         return fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key),
+                                            shown(value));
+                     });
                  });
              }},
         Rule{"an orphaned integrity row", Stage::file, Kind::damaged, "The save file is damaged",
@@ -199,7 +207,7 @@ const std::array<Rule, 11>& rules() {
                  return firstRow(*it.tables, [](const Table& table, const std::string& key, const std::string&) {
                      const auto protectedKey = protectedKeyOf(key);
                      return when(protectedKey && !table.contains(*protectedKey),
-                                 fmt::format("an integrity row without its value, \"{}\"", shown(key)));
+                                 [&] { return fmt::format("an integrity row without its value, \"{}\"", shown(key)); });
                  });
              }},
         Rule{"the other kind of platform", Stage::file, Kind::otherPlatform,
