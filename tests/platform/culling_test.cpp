@@ -11,7 +11,7 @@ class Culling : public Drawing {
 protected:
     struct Drawn {
         Pixels pixels;
-        std::int64_t spared = 0;
+        std::int64_t painted = 0;
     };
 
     Drawn drawnWith(Window& target, bool culling) {
@@ -21,7 +21,7 @@ protected:
             engine.draw(canvas);
             used = &canvas;
         });
-        return {target.readPixels(), used->sparedPixels()};
+        return {target.readPixels(), used->paintedPixels()};
     }
 
     static constexpr SDL_Rect core{20, 30, 260, 200};
@@ -144,8 +144,9 @@ TEST_F(Culling, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndChangesNoPixel) {
             const auto differing = std::ranges::mismatch(culled.pixels.argb, whole.pixels.argb);
             EXPECT_EQ(differing.in1, culled.pixels.argb.end())
                 << row.name << ": first differs at pixel " << differing.in1 - culled.pixels.argb.begin();
-            EXPECT_EQ(culled.spared > 0, row.spares) << row.name << ": " << culled.spared << " pixels spared";
-            EXPECT_EQ(whole.spared, 0) << row.name;
+            const std::int64_t spared = whole.painted - culled.painted;
+            EXPECT_GE(spared, 0) << row.name;
+            EXPECT_EQ(spared > 0, row.spares) << row.name << ": " << spared << " pixels spared";
         }
     }
     const SDL_Rect* found = window.textures().opaqueTexels(files.file(board));
