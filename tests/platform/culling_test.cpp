@@ -33,6 +33,13 @@ protected:
     const std::string dots = translucent(
         "dots.png", clearBut({{10, 10, 40, 40, green}, {200, 150, 30, 60, white}, {350, 300, 40, 90, red}}));
     const std::string mask = picture("mask.png", white, black);
+    // Twelve dots, each far enough from the others to be drawn within a clip of its own.
+    // clang-format off
+    const std::string grid = translucent("grid.png", clearBut({
+        {12, 44, 8, 8, green}, {140, 44, 8, 8, green}, {268, 44, 8, 8, green}, {390, 44, 8, 8, green},
+        {12, 172, 8, 8, green}, {140, 172, 8, 8, green}, {268, 172, 8, 8, green}, {390, 172, 8, 8, green},
+        {12, 300, 8, 8, green}, {140, 300, 8, 8, green}, {268, 300, 8, 8, green}, {390, 300, 8, 8, green}}));
+    // clang-format on
 };
 
 // Each scene, drawn with what is hidden left out and drawn whole, gives the same pixels, in a window of the content's
@@ -132,6 +139,13 @@ TEST_F(Culling, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndChangesNoPixel) {
              onBoard(scene, 1.37, 1.21);
          },
          true},
+        // The twelve clips and the board's cut overlap in more than the cap allows: the clips alone paint less.
+        {"tiles under a cut past the cap",
+         [&](Group& scene) {
+             scene.add<Image>(grid, Vec2{320, 480})->setScale(1.6);
+             onBoard(scene, 1.37, 1.21)->setPosition({321.3, 527.6});
+         },
+         false},
     };
 
     Window wide{display, contentSize, {1600, 960}, files};
