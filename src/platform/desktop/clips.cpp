@@ -21,8 +21,7 @@ Clips Clips::meet(const Clips& other) const {
         for (const SDL_Rect& b : *other.only)
             if (SDL_Rect overlap; SDL_IntersectRect(&a, &b, &overlap)) overlaps.push_back(overlap);
     if (overlaps.size() <= mostClips) return within(std::move(overlaps));
-    // Either alone lets the draw paint all that both do, each pixel as it would whole: the one that paints less will
-    // do.
+    // Either alone paints all that both let it, and each pixel as it would whole: the one that paints less will do.
     return area(*only) <= area(*other.only) ? *this : other;
 }
 
