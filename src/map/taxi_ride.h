@@ -29,6 +29,8 @@ private:
     void flyIn();
     void dropHero();
     void land();
+    void leave();
+    bool carrying() const;
 
     Hero& inko;
     const TaxiRoute& route;
