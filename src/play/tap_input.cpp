@@ -94,7 +94,7 @@ void TapInput::aimAt(Vec2 point, bool startTurn) {
     const double angle = getVectorRot(toWorld(point) - inko.image->position());
     links.cursor.setNewPos(point);
     links.cursor.image->rotation = angle;
-    if (inko.held() || inko.mode() == HeroMode::moving || !links.moveQueue.empty()) return;
+    if (inko.mode() == HeroMode::moving || !links.moveQueue.empty()) return;
 
     if (startTurn) {
         inko.tweenRot(angle);

@@ -17,11 +17,14 @@ protected:
     // Taps all the while the taxi holds the hero, then waits for the map it is taken to.
     void tapThroughTheRide(const std::function<void()>& eachFrame = [] {}) const {
         ASSERT_TRUE(driver().waitUntil([&] { return riding(); }));
-        while (riding()) {
-            eachFrame();
-            driver().tap(mayaOpenWater);
-            driver().wait();
-        }
+        // Until the next map has placed the hero.
+        ASSERT_TRUE(driver().waitUntil(
+            [&] {
+                eachFrame();
+                driver().tap(mayaOpenWater);
+                return !riding();
+            },
+            20 * framesPerSecond));
         journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
     }
 };
