@@ -144,7 +144,8 @@ TEST_F(Taxi, ARideStartedBeforeItsMapIsRevealedTakesNoTaps) {
     EXPECT_EQ(store().levelType(), MapType::normal);
 }
 
-// Whatever gives the taps back or stops the hero on the way, the taxi sets the hero down on the other map.
+// Tapped at every frame, and whatever gives the taps back or stops the hero on the way, the taxi sets the hero down on
+// the other map.
 TEST_F(Taxi, SetsItsRiderDownWhateverHappensOnTheWay) {
     struct Case {
         const char* name;
@@ -156,7 +157,10 @@ TEST_F(Taxi, SetsItsRiderDownWhateverHappensOnTheWay) {
         game.game_main.nextMoveLevelSelect();
     };
     const auto stopHero = [](Game& game) { game.inko.clearEnterframeTweens(); };
-    for (const Case& run : {Case{"taps given back, from normal", MapType::normal, handTapsBack},
+    const auto nothing = [](Game&) {};
+    for (const Case& run : {Case{"taps alone, from normal", MapType::normal, nothing},
+                            Case{"taps alone, from maya", MapType::maya, nothing},
+                            Case{"taps given back, from normal", MapType::normal, handTapsBack},
                             Case{"taps given back, from maya", MapType::maya, handTapsBack},
                             Case{"the hero stopped, from normal", MapType::normal, stopHero},
                             Case{"the hero stopped, from maya", MapType::maya, stopHero}}) {
