@@ -23,14 +23,15 @@ public:
     Signal<> landed;
 
 private:
+    bool carrying() const;
+    // The bird's going, which sets down a rider it still holds.
+    void leave();
     void grab();
     void loop();
     void flyOff();
     void flyIn();
     void dropHero();
     void land();
-    void leave();
-    bool carrying() const;
 
     Hero& inko;
     const TaxiRoute& route;
