@@ -83,7 +83,8 @@ bool checkHeroObeys(Driver& driver) {
 
     // A tap is the cannon's or the gun's to take, and a boss or a robot fish may be shoving the hero about.
     const auto excused = [&] { return placeOf(driver) != place || inko.attachedToObject(); };
-    // The hero may be on its way to a tap before, and on the scrolling map it may never come to rest.
+    // A move may wait behind others, and on the scrolling map the hero may never rest: it obeys once it swims at a
+    // point that was tapped.
     std::vector<Vec2> tapped;
     const auto obeys = [&] { return std::ranges::any_of(tapped, [&](Vec2 target) { return headsFor(inko, target); }); };
     for (int tries = 0; tries < mostTries; ++tries) {
