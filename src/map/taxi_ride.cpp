@@ -125,7 +125,7 @@ void TaxiRide::dropHero() {
     inko.tween = scope.tween(inko.image, route.dropped, {500ms, Ease::easeOutBounce}, [this] { land(); });
     const Pose away{.y = route.exitY, .scale = 3};
     flight = scope.tween(bird, route.departsInProportion ? ratioPose(engine, away) : away, route.departure,
-                         [this] { bird = {}; });
+                         [this] { leave(); });
 }
 
 void TaxiRide::land() {
@@ -135,8 +135,18 @@ void TaxiRide::land() {
     scope.after(route.pauseBeforeMap, [this] { landed.emit(); }).detach();
 }
 
+// Whatever cut the drop short, the hero is set down before the bird goes, and the new map is still built.
+void TaxiRide::leave() {
+    if (carrying()) land();
+    bird = {};
+}
+
+bool TaxiRide::carrying() const {
+    return bird && inko.image->parent() == bird;
+}
+
 void TaxiRide::releaseHero() {
-    if (bird && inko.image->parent() == bird) holders.inkoHolder->insert(inko.image);
+    if (carrying()) holders.inkoHolder->insert(inko.image);
 }
 
 } // namespace inkaroo

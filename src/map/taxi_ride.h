@@ -23,6 +23,9 @@ public:
     Signal<> landed;
 
 private:
+    bool carrying() const;
+    // The bird's going, which sets down a rider it still holds.
+    void leave();
     void grab();
     void loop();
     void flyOff();
