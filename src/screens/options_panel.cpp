@@ -18,11 +18,11 @@ struct RowPlace {
 };
 
 // Close, sound, help, share and the maker's button, 130 units apart.
-constexpr std::array<RowPlace, 5> row{{{"quit", {60, 905}},
-                                       {"sound", {190, 895}, 100ms},
-                                       {"help", {320, 905}, 200ms},
-                                       {"social", {450, 895}, 150ms},
-                                       {"vmo", {580, 905}, 50ms}}};
+constexpr std::array<RowPlace, 5> row{{{.image = "quit", .at = {60, 905}},
+                                       {.image = "sound", .at = {190, 895}, .delay = 100ms},
+                                       {.image = "help", .at = {320, 905}, .delay = 200ms},
+                                       {.image = "social", .at = {450, 895}, .delay = 150ms},
+                                       {.image = "vmo", .at = {580, 905}, .delay = 50ms}}};
 
 ButtonOptions placed(const RowPlace& place, double size) {
     return {.image = place.image, .at = place.at, .delay = place.delay, .swallow = true, .size = size};
@@ -32,7 +32,7 @@ ButtonOptions placed(const RowPlace& place, double size) {
 double rowSize(const Engine& engine) {
     std::vector<RowPicture> pictures;
     for (const RowPlace& place : row) {
-        const double halfWidth = engine.pictures.file("button_" + std::string{place.image} + ".png")->size.x / 2;
+        const double halfWidth = engine.pictures.file(Button::file(place.image))->size.x / 2;
         pictures.push_back({.fixedX = place.at.x, .left = -halfWidth, .right = halfWidth});
     }
     return rowFit(engine, pictures);

@@ -39,7 +39,7 @@ void drawPearl(cairo_t* cr, Parts& parts, bool happy, double phase) {
 
 void drawVedudiza(cairo_t* cr, Parts& parts, double phase, BirdLook look) {
     constexpr double span = 78;
-    constexpr Vec2 plateAheadOfHead{0, -27};
+    constexpr Vec2 plateAheadOfHead{0, -24};
     constexpr Vec2 plateUnderEyes{0, 14.5};
     const Posed bird(cr, {.at = {0, 2.5 * wave(phase + 0.1)}});
     parts.draw(cr, "tail", {.at = {0, 36}, .scale = {1 + 0.14 * wave(phase - 0.2), 1}});
