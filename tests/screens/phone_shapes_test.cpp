@@ -132,10 +132,14 @@ TEST_P(PhoneShapes, TheShopsRoomsAndItsBuyCards) {
         settle();
         expectButtonsFit(toText(room));
     }
-    openPopup([this] { journey::swimToItem(driver(), 1); }, "a pack's card");
-    enter({.normal = 3, .map = MapType::shopHats, .pearls = 500});
-    settle();
-    openPopup([this] { journey::swimToItem(driver(), 2); }, "a costume's price tag");
+    // Each room's first item, and a costume that shows its price tag.
+    for (const auto& [room, item, where] : {std::tuple{MapType::shopUpgrades, 1, "an upgrade's card"},
+                                            {MapType::shopGame, 1, "a pack's card"},
+                                            {MapType::shopHats, 2, "a costume's price tag"}}) {
+        enter({.normal = 3, .map = room, .pearls = 500});
+        settle();
+        openPopup([this, item] { journey::swimToItem(driver(), item); }, where);
+    }
 }
 
 TEST_P(PhoneShapes, ALevelItsPopupsAndItsResults) {
