@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "engine/sprite.h"
 #include "levels/campaign.h"
 #include "services/game_object.h"
 
@@ -32,10 +33,12 @@ private:
     void flyIn();
     void dropHero();
     void land();
+    void look(std::string_view sequence);
 
     Hero& inko;
     const TaxiRoute& route;
     Owned<Group> bird;
+    Ref<Sprite> sprite;
     Tween flight;
     Subscription looping;
     double angle = 180;

@@ -69,6 +69,31 @@ TEST_F(Taxi, OnATallScreenTheBirdLeavesTheNormalMapInItsOwnShape) {
     EXPECT_NEAR(lastAspect, frame.width / frame.height, 0.02);
 }
 
+TEST_F(Taxi, TheBirdTurnsItsHeadAsideOnlyWhileTheHeroRidesOnItsBack) {
+    enter({.normal = 4});
+    int carried = 0;
+    int empty = 0;
+    int wrongLook = 0;
+    const Subscription watching = driver().stepped.connect([&] {
+        for (const Ref<Node>& node : game().holders.textHolder->children()) {
+            const auto* bird = dynamic_cast<const Group*>(&*node);
+            const auto* sprite = bird ? dynamic_cast<const Sprite*>(&*bird->children().front()) : nullptr;
+            if (!sprite || !sprite->visible) continue;
+            const Ref<Group> holder = hero().image->parent();
+            const bool riding = holder && &*holder == bird;
+            wrongLook += sprite->sequence() != (riding ? "carry" : "fly");
+            ++(riding ? carried : empty);
+        }
+    });
+    journey::takeTaxi(driver());
+    journey::pressCorner(driver(), Corner::left);
+    ASSERT_TRUE(driver().waitUntil([&] { return store().levelType() == MapType::normal; }));
+    waitSeconds(3);
+    EXPECT_EQ(wrongLook, 0);
+    EXPECT_GT(carried, 0);
+    EXPECT_GT(empty, 0);
+}
+
 TEST_F(Taxi, TakesOnlyAHeroThatHasComeToRestAtTheStop) {
     enter({.normal = 4, .hero = {550, 240}});
     EXPECT_EQ(heroAt(), (Vec2{320, 546}));
