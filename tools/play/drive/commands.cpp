@@ -1,5 +1,6 @@
-#include "driver/commands.h"
+#include "drive/commands.h"
 
+#include "autoplay/play_level.h"
 #include "driver/driver.h"
 #include "driver/reports.h"
 
@@ -89,6 +90,16 @@ Json levelCommand(Driver& driver, const Arguments& arguments) {
     return done(driver);
 }
 
+// Wins the level on screen, or the one loading, by touch with its own solution, and runs until its results show.
+Json playCommand(Driver& driver, const Arguments& /*arguments*/) {
+    Game& game = driver.game();
+    if (game.settings.mode != ScreenMode::inGame && !game.loader.getLoading())
+        throw std::invalid_argument("no level is on screen");
+    Json reply = {{"attempts", autoplay::playLevel(driver, game.database.campaign(), game.result_vars.currentLevel)}};
+    reply.update(done(driver));
+    return reply;
+}
+
 Json shotCommand(Driver& driver, const Arguments& arguments) {
     driver.shot(arguments.text);
     return done(driver);
@@ -111,6 +122,7 @@ constexpr auto commands = std::to_array<Command>({
     {"app", "suspend|resume|exit", "sends the application event", appCommand},
     {"table", "CAMPAIGN N", "that level's table and hint", tableCommand},
     {"level", "CAMPAIGN N", "from a map: starts that level", levelCommand},
+    {"play", "", "wins the level on screen with its solution, to its results", playCommand},
     {"state", "", "what the game is doing", [](Driver& driver, const Arguments&) { return stateReport(driver); }},
     {"scene", "", "what is visible, bottom to top",
      [](Driver& driver, const Arguments&) { return sceneReport(driver); }},
