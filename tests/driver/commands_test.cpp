@@ -1,4 +1,4 @@
-#include "driver/commands.h"
+#include "drive/commands.h"
 #include "driver/reports.h"
 #include "support/game_fixture.h"
 

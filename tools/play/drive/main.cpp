@@ -3,8 +3,23 @@
 #include "driver/sound_recorder.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cmath>
 
 #include <iostream>
+
+namespace {
+
+// How much of a recording the mixer's limiter had to take, which no ordinary scene should need.
+void reportLimiter(const inkaroo::Limiter::Work& work) {
+    fmt::print(stderr,
+               "The limiter took over a decibel from {} of {} frames ({:.2f} %), {:.1f} dB at most; the mix "
+               "came to it at {:.1f} dBTP.\n",
+               work.pressed, work.frames, 100 * work.pressedShare(), work.deepest, 20 * std::log10(work.peakIn));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace inkaroo;
@@ -27,5 +42,6 @@ int main(int argc, char** argv) {
         if (!recording.empty()) recorder.emplace(driver, recording);
         for (std::string line; std::getline(std::cin, line);) std::cout << answer(driver, line) << '\n' << std::flush;
         driver.send(AppEvent::exit);
+        if (recorder) reportLimiter(driver.device().speaker().limiterWork());
     });
 }
