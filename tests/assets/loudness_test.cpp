@@ -18,6 +18,8 @@ constexpr double musicLoudness = -20;
 constexpr double speechLoudness = musicLoudness + 6;
 constexpr double loudestHit = musicLoudness;
 constexpr double familyStep = 3;
+// Each family's peaks stay this many steps under the ceiling, for the many that sound together.
+constexpr double ceilingSteps = 2;
 constexpr double tolerance = 1;
 constexpr double truePeakCeiling = -1;
 const std::map<std::string, int, std::less<>> stepsBelowTheHits{
@@ -80,7 +82,7 @@ TEST(Loudness, EffectsPlayInFamiliesAStepApart) {
         const double below = familyStep * stepsBelowTheHits.find(*family)->second;
         const Loudness measured = measureLoudness(sound.file);
         EXPECT_LE(measured.loudestMoment, loudestHit - below + tolerance);
-        EXPECT_LE(measured.truePeak, truePeakCeiling - below);
+        EXPECT_LE(measured.truePeak, truePeakCeiling - ceilingSteps * familyStep - below);
         loudest[*family].push_back(measured.loudestMoment);
     }
     const double hits = median(loudest["hits"]);
