@@ -90,11 +90,18 @@ Json levelCommand(Driver& driver, const Arguments& arguments) {
     return done(driver);
 }
 
-// Wins the level on screen, or the one loading, by touch with its own solution, and runs until its results show.
+// Between a level's start, which leaves the map for it, and its results.
+bool levelUnderWay(Game& game) {
+    const ScreenMode mode = game.settings.mode;
+    return (!game.ui.mapScreen || game.settings.levelSelectDisabled) && game.result_vars.currentLevel > 0 &&
+           mode != ScreenMode::showResults && mode != ScreenMode::showGameSelectScreen;
+}
+
+// Wins the level on screen, or the one on its way there, by touch with its own solution, and runs until its results
+// show.
 Json playCommand(Driver& driver, const Arguments& /*arguments*/) {
     Game& game = driver.game();
-    if (game.settings.mode != ScreenMode::inGame && !game.loader.getLoading())
-        throw std::invalid_argument("no level is on screen");
+    if (!levelUnderWay(game)) throw std::invalid_argument("no level is on screen");
     Json reply = {{"attempts", autoplay::playLevel(driver, game.database.campaign(), game.result_vars.currentLevel)}};
     reply.update(done(driver));
     return reply;
