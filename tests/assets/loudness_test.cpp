@@ -53,16 +53,22 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsAndNoSoundPassesTheCeiling) {
+bool spoken(const Baked& sound) {
+    return sound.recipe.find("\nspoken") != std::string::npos;
+}
+
+// The other effects are the families' test's.
+TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsUnderTheCeiling) {
     int levelled = 0;
     for (const auto& [folder, source, extension] :
          {std::tuple{"music", ".abc", ".wav"}, {"movies", ".toml", ".mp4"}, {"sounds", ".sfx", ".wav"}}) {
+        const bool effects = source == std::string{".sfx"};
         for (const Baked& sound : baked(folder, source, extension)) {
+            if (effects && !spoken(sound)) continue;
             SCOPED_TRACE(sound.file.filename());
             const Loudness measured = measureLoudness(sound.file);
             EXPECT_LE(measured.truePeak, truePeakCeiling);
-            if (source == std::string{".sfx"} && sound.recipe.find("\nspoken") == std::string::npos) continue;
-            EXPECT_NEAR(measured.integrated, source == std::string{".sfx"} ? speechLoudness : musicLoudness, tolerance);
+            EXPECT_NEAR(measured.integrated, effects ? speechLoudness : musicLoudness, tolerance);
             ++levelled;
         }
     }
@@ -75,8 +81,8 @@ TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsAndNoSoundPassesTheCeiling) 
 TEST(Loudness, EffectsPlayInFamiliesAStepApart) {
     std::map<std::string, std::vector<double>, std::less<>> loudest;
     for (const Baked& sound : baked("sounds", ".sfx", ".wav")) {
+        if (spoken(sound)) continue;
         const auto family = familyOf(sound.recipe);
-        if (sound.recipe.find("\nspoken") != std::string::npos) continue;
         SCOPED_TRACE(sound.file.filename());
         ASSERT_TRUE(family && stepsBelowTheHits.contains(*family));
         const double below = familyStep * stepsBelowTheHits.find(*family)->second;
