@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 namespace inkaroo {
 namespace {
@@ -23,7 +22,9 @@ std::vector<float> tone(double amplitude, double seconds, double phase = std::nu
 }
 
 float peakOf(std::span<const float> stereo) {
-    return std::ranges::max(stereo | std::views::transform([](float sample) { return std::abs(sample); }));
+    float peak = 0;
+    for (const float sample : stereo) peak = std::max(peak, std::abs(sample));
+    return peak;
 }
 
 TEST(Limiter, BelowTheCeilingOnlyDelays) {
@@ -66,7 +67,8 @@ TEST(Limiter, CatchesAPileUpAtOnceAndLetsGoAfterIt) {
     const std::span<const float> settled{heard.end() - rate / 2, heard.end()};
     EXPECT_NEAR(peakOf(settled), 0.1, 0.001);
     // Released over about 150 ms, not at once.
-    const std::span<const float> justAfter{heard.begin() + 2 * rate + rate / 100, static_cast<std::size_t>(rate / 50)};
+    constexpr std::ptrdiff_t burstEnd = std::ptrdiff_t{2} * rate;
+    const std::span<const float> justAfter{heard.begin() + burstEnd + rate / 100, rate / 50};
     EXPECT_LT(peakOf(justAfter), 0.09);
 }
 

@@ -1,6 +1,8 @@
 #include "support/loudness_meter.h"
 
+#include <array>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -12,13 +14,14 @@ namespace {
 std::string reportOf(const std::string& command) {
     const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
     std::string report;
-    for (char buffer[4096]; const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe.get());)
-        report.append(buffer, count);
+    std::array<char, 4096> buffer{};
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        report.append(buffer.data(), count);
     return report;
 }
 
 double loudestMoment(const std::string& report) {
-    double loudest = -INFINITY;
+    double loudest = -std::numeric_limits<double>::infinity();
     const std::regex moment(R"( M:\s*(-?[0-9.]+))");
     for (std::sregex_iterator found(report.begin(), report.end(), moment), end; found != end; ++found)
         loudest = std::max(loudest, std::stod((*found)[1]));

@@ -31,7 +31,7 @@ const std::array<Phase, Limiter::oversampling - 1>& phases() {
             const double shift = static_cast<double>(phase + 1) / Limiter::oversampling;
             for (std::size_t tap = 0; tap < Limiter::taps; ++tap) {
                 const double x = static_cast<double>(tap) - static_cast<double>(middle) - shift;
-                const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (Limiter::taps / 2 + 0.5));
+                const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (Limiter::taps / 2.0 + 0.5));
                 made[phase][tap] = x == 0 ? 1 : window * std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
             }
         }

@@ -160,7 +160,8 @@ void OpenAlSpeaker::render(float* stereo, int frameCount) {
 }
 
 void OpenAlSpeaker::feedCard(void* speaker, Uint8* bytes, int size) {
-    static_cast<OpenAlSpeaker*>(speaker)->render(reinterpret_cast<float*>(bytes), size / (2 * sizeof(float)));
+    static_cast<OpenAlSpeaker*>(speaker)->render(reinterpret_cast<float*>(bytes),
+                                                 size / static_cast<int>(2 * sizeof(float)));
 }
 
 std::optional<int> OpenAlSpeaker::freeChannel() const {

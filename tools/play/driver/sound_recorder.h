@@ -15,7 +15,7 @@ class Driver;
 class SoundRecorder {
 public:
     // Throws std::runtime_error when the file cannot be written.
-    SoundRecorder(Driver& driver, const std::string& path);
+    SoundRecorder(Driver& driving, const std::string& wavPath);
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
     ~SoundRecorder();
