@@ -62,6 +62,8 @@ public:
     void onCreate(MoveSource& source);
 
     HeroMode mode() const { return currentMode; }
+    // In the taxi or in a cannon, what holds the hero moves it, and no tap may start a move that would stop it.
+    bool held() const { return currentMode == HeroMode::addToTaxi || currentMode == HeroMode::inCannon; }
     HeroType type() const { return role; }
     HeroAnim animationMode() const { return animation.mode(); }
     const Ref<Sprite>& clip() const { return animation.clip; }

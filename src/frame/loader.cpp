@@ -19,6 +19,7 @@ void Loader::firstLoad(std::vector<Callback> startUpStages) {
     background = overlay->add<Image>("loading.png");
     updating = overlay->add<Image>("updating.png");
     setUpdating(false);
+    swallowing = scope.onTouch(overlay, [](const Touch&) { return true; });
 
     stages = std::move(startUpStages);
     stagesDone = 0;

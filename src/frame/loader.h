@@ -13,7 +13,8 @@ class Loader {
 public:
     explicit Loader(Engine& owner) : engine(owner), scope(owner) {}
 
-    // Shows the overlay. The first stage runs in the next frame.
+    // Shows the overlay. The first stage runs in the next frame. While it shows, nothing beneath it takes a touch: the
+    // screen there is not up yet.
     void firstLoad(std::vector<Callback> startUpStages);
     // From inside a stage: that stage will run again, after `resumeLoader`.
     void pause() { running = {}; }
@@ -47,6 +48,7 @@ private:
     std::vector<Callback> stages;
     std::size_t stagesDone = 0;
     Subscription running;
+    Subscription swallowing;
 };
 
 } // namespace inkaroo

@@ -44,6 +44,7 @@ void PearlCounter::hidePearlCounter() {
 
 void PearlCounter::hidePearlCounterAtOnce() {
     if (!group) return;
+    // Marked hidden and parked where a show slides in from, or the map after the slot screen would show no counter.
     mode = Mode::hidden;
     transition = {};
     group->visible = false;

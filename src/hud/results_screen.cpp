@@ -75,6 +75,7 @@ void ResultsScreen::fillResults() {
     const int record = database.find(recordKey).value_or(missingRecord);
     timeRecordNew->visible = time < record;
     if (time < record) {
+        // At once rather than when the board closes, so that a game that ends while it is up keeps its record.
         database.save(recordKey, time);
         showRecordBadge();
     }

@@ -1,6 +1,5 @@
 #include "map/select_item.h"
 
-#include "frame/settings.h"
 #include "map/map_position.h"
 #include "map/select_screen.h"
 #include "play/level_controller.h"
@@ -18,8 +17,7 @@ SelectItem::SelectItem(SelectScreen& screen) : GameObject(screen.context()), map
 
 void SelectItem::suspendMap() {
     map.host.hideMapButtons();
-    links.game_main.stopInkoAndLevelSelectScreen();
-    settings.levelSelectDisabled = true;
+    links.game_main.leaveMap();
 }
 
 void SelectItem::leaveAfter(Ms delay, Callback next) {

@@ -39,7 +39,7 @@ void TaxiBubble::doCollision() {
     sound_engine.playSound("boing");
 
     holders.fxHolder->insert(links.inko.image);
-    links.game_main.stopInkoAndLevelSelectScreen();
+    links.game_main.leaveMap();
     links.inko.setMode(HeroMode::addToTaxi);
     boarded.emit();
 

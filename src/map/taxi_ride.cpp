@@ -72,13 +72,17 @@ constexpr double loopEnd = 540;
 constexpr double angularAcceleration = 0.15;
 constexpr double topAngularSpeed = 5;
 constexpr double carryingScale = 1.2;
+// Its head turns aside only where a rider on its back would hide it.
+constexpr std::string_view lookingAhead = "fly";
+constexpr std::string_view lookingAside = "carry";
 
 } // namespace
 
 TaxiRide::TaxiRide(const Context& context, Hero& passenger, Campaign destination)
     : GameObject(context), inko(passenger), route(destination == Campaign::maya ? toMaya : toNormal),
       bird(holders.textHolder->make<Group>()) {
-    bird->add<Sprite>(library.get(SpriteSetName::vedudiza))->play("fly");
+    sprite = bird->add<Sprite>(library.get(SpriteSetName::vedudiza));
+    sprite->play(lookingAhead);
     route.waiting.applyTo(*bird);
     sound_engine.playSound("swish");
     flight = scope.tween(bird, {.position = grabPoint, .scale = carryingScale, .rotation = route.heading},
@@ -90,6 +94,7 @@ void TaxiRide::grab() {
     inko.image->setScale(inko.image->xScale / carryingScale, inko.image->yScale / carryingScale);
     bird->insert(inko.image);
     route.seat.applyTo(*inko.image);
+    look(lookingAside);
 
     sound_engine.playSound("good");
     sound_engine.playMusic("music_ingame_2");
@@ -125,18 +130,37 @@ void TaxiRide::dropHero() {
     inko.tween = scope.tween(inko.image, route.dropped, {500ms, Ease::easeOutBounce}, [this] { land(); });
     const Pose away{.y = route.exitY, .scale = 3};
     flight = scope.tween(bird, route.departsInProportion ? ratioPose(engine, away) : away, route.departure,
-                         [this] { bird = {}; });
+                         [this] { leave(); });
 }
 
 void TaxiRide::land() {
     releaseHero();
+    look(lookingAhead);
     Pose{.position = route.landing, .rotation = 270}.applyTo(*inko.image);
     settings.userData.inkoLevelSelect = route.landing;
     scope.after(route.pauseBeforeMap, [this] { landed.emit(); }).detach();
 }
 
+// Whatever cut the drop short, the hero is set down before the bird goes, and the new map is still built.
+void TaxiRide::leave() {
+    if (carrying()) land();
+    bird = {};
+}
+
+bool TaxiRide::carrying() const {
+    return bird && inko.image->parent() == bird;
+}
+
 void TaxiRide::releaseHero() {
-    if (bird && inko.image->parent() == bird) holders.inkoHolder->insert(inko.image);
+    if (carrying()) holders.inkoHolder->insert(inko.image);
+}
+
+// The wings beat on where they were.
+void TaxiRide::look(std::string_view sequence) {
+    if (!sprite || sprite->sequence() == sequence) return;
+    const int frame = sprite->frame();
+    sprite->play(sequence);
+    sprite->setFrame(frame);
 }
 
 } // namespace inkaroo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/group.h"
+#include "engine/sprite.h"
 #include "levels/campaign.h"
 #include "services/game_object.h"
 
@@ -23,16 +24,21 @@ public:
     Signal<> landed;
 
 private:
+    bool carrying() const;
+    // The bird's going, which sets down a rider it still holds.
+    void leave();
     void grab();
     void loop();
     void flyOff();
     void flyIn();
     void dropHero();
     void land();
+    void look(std::string_view sequence);
 
     Hero& inko;
     const TaxiRoute& route;
     Owned<Group> bird;
+    Ref<Sprite> sprite;
     Tween flight;
     Subscription looping;
     double angle = 180;

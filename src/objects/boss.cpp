@@ -85,6 +85,7 @@ void BossItem::moving() {
 void BossItem::checkCollision() {
     if (mode != Mode::normal) return;
     const double angle = getVectorRot(inko.image->position() - image->position());
+    // Within a half turn, so that a hero just across 0 degrees from the face punches it as it would anywhere else.
     const double offFace = wrapDegrees(angle - image->rotation);
     if (inko.mode() == HeroMode::moving && offFace > faceFrom && offFace < faceTo)
         doInkoPunch(angle);

@@ -190,6 +190,11 @@ void LevelController::stopInkoAndLevelSelectScreen() {
     links.inko.clearEnterframeTweens();
 }
 
+void LevelController::leaveMap() {
+    stopInkoAndLevelSelectScreen();
+    settings.levelSelectDisabled = true;
+}
+
 bool LevelController::isLevel(Campaign campaign, int level) const {
     return links.result_vars.currentLevel == level && database.campaign() == campaign;
 }

@@ -61,6 +61,8 @@ public:
     // No more taps, and no more collisions.
     void stopGameListeners();
     void stopInkoAndLevelSelectScreen();
+    // The hero is leaving the map: no step of it may give the taps back before the next map is built.
+    void leaveMap();
     void clearBubbleList() { moveQueue.clearBubbleList(); }
     // Starts the next queued move on a map, or else waits for a tap and answers true.
     bool nextMoveLevelSelect();

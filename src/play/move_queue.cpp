@@ -17,7 +17,7 @@ void MoveQueue::queueMove(Vec2 point) {
 }
 
 bool MoveQueue::takeNextMove() {
-    if (pending.empty()) return false;
+    if (pending.empty() || inko.held()) return false;
     const PendingMove next = pending.front();
     pending.pop_front();
     currentBubble = next.bubbleObj;

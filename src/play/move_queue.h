@@ -18,7 +18,7 @@ public:
 
     // Starts the move at once if the hero is waiting for one.
     void queueMove(Vec2 point);
-    // Answers whether there was a move to start.
+    // Answers whether it started one. A held hero starts none, and the move waits.
     bool takeNextMove();
     void popCurrentBubble();
     void clearBubbleList();

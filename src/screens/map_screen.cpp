@@ -35,15 +35,16 @@ void MapScreen::levelSelectOnCreate() {
 }
 
 void MapScreen::addMapButtons() {
-    constexpr double y = ProtectBubbles::buttonY;
-    optionsButton =
-        addButton(context(), {.image = "options", .at = {screenW - buttonOffset, y}, .bounce = false}, [this] {
-            openOptions();
-            links.cursor.hide();
-            fonts.setText(FontName::letters, " ");
-        });
+    const auto corner = [this](Corner side) {
+        return Vec2{links.protect_bubble.cornerX(side), ProtectBubbles::buttonY};
+    };
+    optionsButton = addButton(context(), {.image = "options", .at = corner(Corner::right), .bounce = false}, [this] {
+        openOptions();
+        links.cursor.hide();
+        fonts.setText(FontName::letters, " ");
+    });
     backButton =
-        addButton(context(), {.image = "quit", .at = {buttonOffset, y}, .bounce = false}, [this] { pressBack(); });
+        addButton(context(), {.image = "quit", .at = corner(Corner::left), .bounce = false}, [this] { pressBack(); });
     links.protect_bubble.setMapButtons(backButton, optionsButton);
     links.protect_bubble.showAll();
 }

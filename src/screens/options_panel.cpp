@@ -6,9 +6,39 @@
 #include "screens/sound_panel.h"
 #include "services/analytics_utils.h"
 #include "services/sound_engine.h"
-#include "util/ratio_pose.h"
+#include "util/row_fit.h"
 
 namespace inkaroo {
+namespace {
+
+struct RowPlace {
+    std::string_view image;
+    Vec2 at;
+    Ms delay{};
+};
+
+// Close, sound, help, share and the maker's button, 130 units apart.
+constexpr std::array<RowPlace, 5> row{{{.image = "quit", .at = {60, 905}},
+                                       {.image = "sound", .at = {190, 895}, .delay = 100ms},
+                                       {.image = "help", .at = {320, 905}, .delay = 200ms},
+                                       {.image = "social", .at = {450, 895}, .delay = 150ms},
+                                       {.image = "vmo", .at = {580, 905}, .delay = 50ms}}};
+
+ButtonOptions placed(const RowPlace& place, double size) {
+    return {.image = place.image, .at = place.at, .delay = place.delay, .swallow = true, .size = size};
+}
+
+// On a narrow screen the row shrinks as a whole, as the HUD's does, so that its buttons stay round and apart.
+double rowSize(const Engine& engine) {
+    std::vector<RowPicture> pictures;
+    for (const RowPlace& place : row) {
+        const double halfWidth = engine.pictures.file(Button::file(place.image))->size.x / 2;
+        pictures.push_back({.fixedX = place.at.x, .left = -halfWidth, .right = halfWidth});
+    }
+    return rowFit(engine, pictures);
+}
+
+} // namespace
 
 OptionsPanel::OptionsPanel(const Context& context, const ScreenLinks& neighbours)
     : GameObject(context), links(neighbours), optionsBG(holders.hudHolder->make<Image>("options_background.png")) {
@@ -16,19 +46,15 @@ OptionsPanel::OptionsPanel(const Context& context, const ScreenLinks& neighbours
     optionsBG->setPosition({optionsBG->width() / 2, hiddenY()});
     slide = scope.tween(optionsBG, {.y = hiddenY() - optionsBG->height()}, {600ms, Ease::easeOut});
 
-    // On a narrow screen the row shrinks as a whole, as the HUD's does, so that its buttons stay round and apart.
-    const double size = narrowFit(engine);
-    buttons.push_back(addButton(
-        context, {.image = "quit", .at = {60, 905}, .bounce = false, .rotation = 180, .swallow = true, .size = size},
-        [this] { close(); }));
-    addPanelButton<SoundPanel>({.image = "sound", .at = {190, 895}, .delay = 100ms, .swallow = true, .size = size},
-                               soundPanel);
-    addPanelButton<HelpSign>({.image = "help", .at = {320, 905}, .delay = 200ms, .swallow = true, .size = size},
-                             helpSign);
-    addPanelButton<SocialPanel>({.image = "social", .at = {450, 895}, .delay = 150ms, .swallow = true, .size = size},
-                                socialPanel);
-    addPanelButton<LegalSign>({.image = "vmo", .at = {580, 905}, .delay = 50ms, .swallow = true, .size = size},
-                              legalSign);
+    const double size = rowSize(engine);
+    ButtonOptions closer = placed(row[0], size);
+    closer.bounce = false;
+    closer.rotation = 180;
+    buttons.push_back(addButton(context, closer, [this] { close(); }));
+    addPanelButton<SoundPanel>(placed(row[1], size), soundPanel);
+    addPanelButton<HelpSign>(placed(row[2], size), helpSign);
+    addPanelButton<SocialPanel>(placed(row[3], size), socialPanel);
+    addPanelButton<LegalSign>(placed(row[4], size), legalSign);
 }
 
 double OptionsPanel::hiddenY() const {

@@ -88,7 +88,7 @@ Sheet chain() {
 }
 
 Sheet vedudiza() {
-    return createSpriteSheetData("vedudiza_spritesheet.png", {1020, 510}, 13, {204, 170});
+    return createSpriteSheetData("vedudiza_spritesheet.png", {1020, 1020}, 2 * vedudizaBeat, {204, 170});
 }
 
 Sheet editor() {

@@ -27,6 +27,8 @@ Sheet cannonEye(CannonColour colour);
 
 Sheet vodada();
 Sheet chain();
+// One wingbeat looking ahead, then the same beat with the head turned aside past a rider.
+inline constexpr int vedudizaBeat = 13;
 Sheet vedudiza();
 Sheet editor();
 Sheet shop();

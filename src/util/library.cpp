@@ -63,7 +63,11 @@ Recipe recipe(SpriteSetName name) {
         return {sheets::jellyEye(),
                 {{"wink", 1, 5, 20 * tick, once}, {"all", 6, 7, tick, forEver}},
                 {1, 2, 3, 3, 2, 4, 5, 6, 7, 8, 9, 10}};
-    case vedudiza: return {sheets::vedudiza(), {{"fly", 1, 13, 39 * tick, forEver}}};
+    case vedudiza: {
+        constexpr int beat = sheets::vedudizaBeat;
+        return {sheets::vedudiza(),
+                {{"fly", 1, beat, 39 * tick, forEver}, {"carry", beat + 1, beat, 39 * tick, forEver}}};
+    }
     case chain: return {sheets::chain(), {{"normal", 1, 6, 24 * tick, forEver}}};
     case key: return {sheets::key(), {{"normal", 1, 2, 1ms, forEver}}};
     case starMouth: return {sheets::starMouth(), {{"normal", 1, 3, 80 * tick, forEver}}};

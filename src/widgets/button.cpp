@@ -6,8 +6,8 @@
 namespace inkaroo {
 
 Button::Button(Engine& owner, const ButtonOptions& options, Callback action)
-    : Image(owner, "button_" + std::string{options.image} + ".png", options.at), onClick(std::move(action)),
-      bounce(options.bounce), swallow(options.swallow), baseScale(Vec2{owner.contentScaleX(), 1} * options.size) {
+    : Image(owner, file(options.image), options.at), onClick(std::move(action)), bounce(options.bounce),
+      swallow(options.swallow), baseScale(Vec2{owner.contentScaleX(), 1} * options.size) {
     rotation = options.rotation;
     sized(1).applyTo(*this);
     touchHandlers.connect([this](const Touch& touch) { return click(touch); }).detach();

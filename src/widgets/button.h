@@ -27,6 +27,9 @@ class Button : public Image {
 public:
     Button(Engine& owner, const ButtonOptions& options, Callback action);
 
+    // The picture of the button of that word.
+    static std::string file(std::string_view image) { return "button_" + std::string{image} + ".png"; }
+
     // That multiple of its normal size.
     Pose sized(double factor) const { return {.xScale = factor * baseScale.x, .yScale = factor * baseScale.y}; }
     // Cancels `tween` and runs this one in its place.

@@ -3,8 +3,11 @@
 #include "frame/holders.h"
 #include "services/sound_engine.h"
 #include "text/fonts.h"
+#include "util/row_fit.h"
 #include "util/strings.h"
 #include "widgets/modal.h"
+
+#include <array>
 
 namespace inkaroo {
 namespace {
@@ -50,18 +53,28 @@ void Popup::addCurtain() {
 }
 
 void Popup::addButtons(const PopupOptions& options) {
-    if (options.type == PopupType::ok) return addButton(ok, PopupButton::ok, options.okButton, true);
-    addButton(cancel, PopupButton::cancel, options.cancelButton, options.retainRatio);
-    addButton(confirm, PopupButton::confirm, options.confirmButton, options.retainRatio);
+    if (options.type == PopupType::ok) return addButton(ok, PopupButton::ok, options.okButton, 1);
+    if (!options.retainRatio) {
+        addButton(cancel, PopupButton::cancel, options.cancelButton, std::nullopt);
+        return addButton(confirm, PopupButton::confirm, options.confirmButton, std::nullopt);
+    }
+    // Widened past each other, the one added last would take the touches meant for the other.
+    const double outer = background->size.x / 2 - buttonInset.x;
+    const std::array<RowPicture, 2> pair{
+        RowPicture{.fixedX = panelCentre.x - outer, .right = engine.pictures.file(options.cancelButton)->size.x},
+        RowPicture{.fixedX = panelCentre.x + outer, .left = -engine.pictures.file(options.confirmButton)->size.x}};
+    const double size = rowFit(engine, pair);
+    addButton(cancel, PopupButton::cancel, options.cancelButton, size);
+    addButton(confirm, PopupButton::confirm, options.confirmButton, size);
 }
 
 // Each button flies in from the far side of the screen.
-void Popup::addButton(Button& button, PopupButton type, const std::string& file, bool retainRatio) {
+void Popup::addButton(Button& button, PopupButton type, const std::string& file, std::optional<double> keptSize) {
     const bool onLeft = type == PopupButton::cancel;
     const Vec2 corner = background->size / 2 - buttonInset;
     button.image = group->add<Image>(file, panelCentre + Vec2{onLeft ? -corner.x : corner.x, corner.y});
     button.image->setAnchor(onLeft ? anchor::topLeft : anchor::topRight);
-    if (retainRatio) button.image->retainRatio();
+    if (keptSize) button.image->ratioScale(*keptSize, *keptSize);
     button.transition = scope.tweenFrom(button.image, {.x = onLeft ? screenW + offScreen : -offScreen}, flyIn);
 
     const auto onTouch = [this, type](const Touch& touch) {

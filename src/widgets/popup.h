@@ -61,7 +61,8 @@ private:
     void addCurtain();
     void liftCurtain();
     void addButtons(const PopupOptions& options);
-    void addButton(Button& button, PopupButton type, const std::string& file, bool retainRatio);
+    // At that share of its size, in proportion on a stretched screen; without one, stretched with it.
+    void addButton(Button& button, PopupButton type, const std::string& file, std::optional<double> keptSize);
     void press(PopupButton button);
 
     std::string words;

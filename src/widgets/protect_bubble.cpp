@@ -7,10 +7,13 @@
 #include "services/sound_engine.h"
 #include "util/ratio_pose.h"
 
+#include <algorithm>
+
 namespace inkaroo {
 namespace {
 
 constexpr double hiddenScale = 0.01;
+constexpr std::string_view bubbleFile = "empty_bubble.png";
 constexpr std::string_view backLabel = "click_again_back.png";
 
 } // namespace
@@ -19,13 +22,13 @@ ProtectBubbles::ProtectBubbles(const Context& context, Cursor& aim, BackgroundFx
     : GameObject(context), cursor(aim), background_fx(effects) {}
 
 void ProtectBubbles::onCreate() {
-    addProtectBubble(Corner::left, buttonOffset);
-    addProtectBubble(Corner::right, screenW - buttonOffset);
+    addProtectBubble(Corner::left);
+    addProtectBubble(Corner::right);
 }
 
-void ProtectBubbles::addProtectBubble(Corner corner, double x) {
+void ProtectBubbles::addProtectBubble(Corner corner) {
     ProtectBubble& item = at(corner);
-    item.bubble = holders.textHolder->make<Image>("empty_bubble.png", Vec2{x, buttonY});
+    item.bubble = holders.textHolder->make<Image>(bubbleFile, Vec2{cornerX(corner), buttonY});
     item.bubble->blend = Blend::add;
     const auto bubbleClick = [this, &item](const Touch& touch) {
         // One that is popped or still forming guards nothing.
@@ -47,9 +50,17 @@ void ProtectBubbles::setMapButtons(const Ref<Button>& back, const Ref<Button>& o
     at(Corner::right).onMap = {options, "click_again_menu.png"};
 }
 
+double ProtectBubbles::cornerX(Corner corner, double size) const {
+    const double halfWidth = engine.pictures.file(bubbleFile)->size.x / 2 * size * engine.contentScaleX();
+    const double inset = std::max(buttonOffset, halfWidth);
+    return corner == Corner::left ? inset : screenW - inset;
+}
+
 void ProtectBubbles::showAll(double size) {
-    for (ProtectBubble& item : itemList) {
+    for (const Corner corner : {Corner::left, Corner::right}) {
+        ProtectBubble& item = at(corner);
         item.size = size;
+        item.bubble->x = cornerX(corner, size);
         item.bubble->visible = true;
         item.bubble->alpha = 1;
         item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = size}), {1500ms, Ease::easeOutElastic});

@@ -26,6 +26,9 @@ public:
 
     // At that share of their size, to go with a row of buttons that has been shrunk to fit.
     void showAll(double size = 1);
+    // Where a corner's button and bubble stand: `buttonOffset` in from the edge, or as far as a bubble of that share
+    // of its size, kept in proportion, must come in to lie within the screen.
+    double cornerX(Corner corner, double size = 1) const;
     void hideAll();
     void hideProtectBubble(Corner corner);
 
@@ -46,7 +49,7 @@ private:
     };
 
     ProtectBubble& at(Corner corner) { return itemList.at(static_cast<std::size_t>(corner)); }
-    void addProtectBubble(Corner corner, double x);
+    void addProtectBubble(Corner corner);
     void pop(ProtectBubble& item);
     void askAgain(ProtectBubble& item, const Guarded& guarded);
 

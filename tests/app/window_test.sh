@@ -82,6 +82,7 @@ grep -q 'cannot copy the saves' errors || fail "the copy that could not be made 
 
 touch file
 refuses_in_window 'cannot be made' "$game" --documents file/saves
+refuses_in_window 'cannot be made' "$game" --documents ""
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --documents saves
 refuses '--turbo' "$game" --turbo
 

@@ -1,45 +1,33 @@
+#include "support/loudness_meter.h"
+
 #include <gmock/gmock.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <map>
 #include <optional>
 #include <regex>
 
 namespace inkaroo {
 namespace {
 
-// As EBU R128 measures them, in LUFS and dBTP.
-constexpr double musicLoudness = -16;
+// As the game plays them, in LUFS and dBTP. Tracks and movies by their integrated loudness, spoken lines likewise,
+// and the other effects by their loudest moment, in families a step apart.
+constexpr double musicLoudness = -20;
 constexpr double speechLoudness = musicLoudness + 6;
+constexpr double loudestHit = musicLoudness;
+constexpr double familyStep = 3;
+// Each family's peaks stay this many steps under the ceiling, for the many that sound together.
+constexpr double ceilingSteps = 2;
 constexpr double tolerance = 1;
 constexpr double truePeakCeiling = -1;
+const std::map<std::string, int, std::less<>> stepsBelowTheHits{
+    {"hits", 0}, {"taps", 1}, {"events", 1}, {"interface", 2}};
 
-struct Loudness {
-    double integrated = NAN;
-    double truePeak = NAN;
-};
-
-Loudness measure(const std::filesystem::path& file) {
-    const std::string command = "ffmpeg -nostdin -nostats -hide_banner -i '" + file.string() +
-                                "' -map a:0 -af ebur128=peak=true -f null - 2>&1";
-    const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string report;
-    for (char buffer[4096]; const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe.get());)
-        report.append(buffer, count);
-    std::smatch integrated, peak;
-    const std::string summary = report.substr(std::min(report.rfind("Summary:"), report.size()));
-    if (!std::regex_search(summary, integrated, std::regex(R"(I:\s+(-?[0-9.]+) LUFS)")) ||
-        !std::regex_search(summary, peak, std::regex(R"(Peak:\s+(-?[0-9.]+|-inf) dBFS)")))
-        throw std::runtime_error(file.string() + " was not measured: " + report);
-    return {std::stod(integrated[1]), std::stod(peak[1])};
-}
-
-// A baked file for each source in that folder of assets/, with the loudness it is made to if it has one.
 struct Baked {
     std::filesystem::path file;
-    std::optional<double> target;
+    std::string recipe;
 };
 
 std::vector<Baked> baked(const std::string& folder, const std::string& source, const std::string& extension) {
@@ -47,31 +35,67 @@ std::vector<Baked> baked(const std::string& folder, const std::string& source, c
     for (const auto& entry : std::filesystem::directory_iterator(INKAROO_ASSET_SOURCES "/" + folder)) {
         if (entry.path().extension() != source) continue;
         std::ifstream text(entry.path());
-        const std::string recipe{std::istreambuf_iterator<char>(text), {}};
-        std::optional<double> target;
-        if (source != ".sfx") target = musicLoudness;
-        if (recipe.find("\nspoken") != std::string::npos) target = speechLoudness;
-        found.push_back({INKAROO_ASSETS "/" + entry.path().stem().string() + extension, target});
+        found.push_back({INKAROO_ASSETS "/" + entry.path().stem().string() + extension,
+                         {std::istreambuf_iterator<char>(text), {}}});
     }
     if (found.empty()) throw std::runtime_error(folder + " holds no sources");
     return found;
 }
 
-TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsAndNoSoundPassesTheCeiling) {
+std::optional<std::string> familyOf(const std::string& recipe) {
+    std::smatch family;
+    if (!std::regex_search(recipe, family, std::regex(R"(\nfamily (\w+))"))) return std::nullopt;
+    return family[1];
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+bool spoken(const Baked& sound) {
+    return sound.recipe.find("\nspoken") != std::string::npos;
+}
+
+// The other effects are the families' test's.
+TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsUnderTheCeiling) {
     int levelled = 0;
     for (const auto& [folder, source, extension] :
          {std::tuple{"music", ".abc", ".wav"}, {"movies", ".toml", ".mp4"}, {"sounds", ".sfx", ".wav"}}) {
+        const bool effects = source == std::string{".sfx"};
         for (const Baked& sound : baked(folder, source, extension)) {
+            if (effects && !spoken(sound)) continue;
             SCOPED_TRACE(sound.file.filename());
-            const Loudness measured = measure(sound.file);
+            const Loudness measured = measureLoudness(sound.file);
             EXPECT_LE(measured.truePeak, truePeakCeiling);
-            if (!sound.target) continue;
-            EXPECT_NEAR(measured.integrated, *sound.target, tolerance);
+            EXPECT_NEAR(measured.integrated, effects ? speechLoudness : musicLoudness, tolerance);
             ++levelled;
         }
     }
     // Sixteen tracks, five movies and the diver's three lines.
     EXPECT_EQ(levelled, 24);
+}
+
+// Each effect as it plays, at full level in both channels: none louder than its family's place, no family's peaks
+// above its own ceiling, and the families in order, hits over taps over the interface.
+TEST(Loudness, EffectsPlayInFamiliesAStepApart) {
+    std::map<std::string, std::vector<double>, std::less<>> loudest;
+    for (const Baked& sound : baked("sounds", ".sfx", ".wav")) {
+        if (spoken(sound)) continue;
+        const auto family = familyOf(sound.recipe);
+        SCOPED_TRACE(sound.file.filename());
+        ASSERT_TRUE(family && stepsBelowTheHits.contains(*family));
+        const double below = familyStep * stepsBelowTheHits.find(*family)->second;
+        const Loudness measured = measureLoudness(sound.file);
+        EXPECT_LE(measured.loudestMoment, loudestHit - below + tolerance);
+        EXPECT_LE(measured.truePeak, truePeakCeiling - ceilingSteps * familyStep - below);
+        loudest[*family].push_back(measured.loudestMoment);
+    }
+    const double hits = median(loudest["hits"]);
+    EXPECT_NEAR(hits, loudestHit, tolerance);
+    EXPECT_GE(hits - median(loudest["taps"]), familyStep - tolerance);
+    EXPECT_GE(median(loudest["taps"]) - median(loudest["interface"]), familyStep - tolerance);
+    EXPECT_GE(hits - median(loudest["events"]), familyStep - tolerance);
 }
 
 } // namespace

@@ -47,25 +47,12 @@ double barSeconds(const Recording& track) {
     return number(1) / number(2) / (number(3) / number(4)) * 60 / number(5);
 }
 
-// The RMS level in dBFS of all the music together.
-double musicLevel() {
-    double power = 0;
-    std::size_t count = 0;
-    for (const Recording& track : loadRecordings("music")) {
-        power += std::inner_product(track.samples.begin(), track.samples.end(), track.samples.begin(), 0.0);
-        count += track.samples.size();
-    }
-    return 10 * std::log10(power / static_cast<double>(count));
-}
-
-TEST(BakedSound, EffectsStandAboveTheMusicAndDoNotClick) {
-    constexpr double clearlyAbove = 3;
-    const double music = musicLevel();
+// Their levels against the music and each other are the loudness test's.
+TEST(BakedSound, EffectsAreMonoAtTheGameRateAndDoNotClick) {
     for (const Recording& effect : loadRecordings("sounds")) {
         SCOPED_TRACE(effect.name);
         EXPECT_EQ(effect.rate, gameRate);
         EXPECT_EQ(effect.channels, 1);
-        EXPECT_GE(effect.loudest(0.05), music + clearlyAbove);
         if (loops(effect)) {
             expectSeamless(effect);
         } else {

@@ -1,4 +1,4 @@
-#include "driver/commands.h"
+#include "drive/commands.h"
 #include "driver/reports.h"
 #include "support/game_fixture.h"
 
@@ -29,12 +29,20 @@ TEST_F(Commands, PlayALevelAndReportIt) {
               (Json{{"file", table["background"]}, {"x", 320}, {"y", 480}, {"width", 640}, {"height", 960}}));
 }
 
+TEST_F(Commands, PlayWinsTheLevelOnScreenToItsResults) {
+    enterSlot();
+    ASSERT_FALSE(ask("level normal 3").contains("error"));
+    const Json played = ask("play");
+    EXPECT_GE(played["attempts"], 1);
+    EXPECT_EQ(ask("state")["mode"], "showResults");
+}
+
 TEST_F(Commands, ABadOneIsAnErrorAndLetsNoTimePass) {
     startUp();
     const FrameNumber frame = game().engine.frame();
     for (const char* line : {"", "jump", "wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap 1 nan",
                              "touch held 1 1", "key home", "app \xff", "table maya 27", "level normal 1", "state now",
-                             "press nothing.png", "shot /no/such/folder.png"})
+                             "press nothing.png", "shot /no/such/folder.png", "play", "play normal 1"})
         EXPECT_TRUE(ask(line).contains("error")) << line;
     EXPECT_EQ(game().engine.frame(), frame);
 }

@@ -19,5 +19,16 @@ TEST(Monkey, BreaksNothingAndAlwaysFindsItsWayHome) {
         EXPECT_TRUE(tally.contains(place)) << "it never got to: " << place;
 }
 
+// Once the taps beneath a loading screen lost the hero in the taxi (2519), and the check that the hero obeys cried
+// wolf on the scrolling map (2513).
+TEST(Monkey, PlaysCleanWhereItOnceFoundFaults) {
+    constexpr std::uint64_t firstSeed = 2513;
+    constexpr std::uint64_t lastSeed = 2520;
+    constexpr FrameNumber framesEach = 30'000;
+    monkey::Tally tally;
+    for (std::uint64_t seed = firstSeed; seed <= lastSeed; ++seed)
+        EXPECT_NO_THROW(monkey::run({.seed = seed, .frames = framesEach}, tally));
+}
+
 } // namespace
 } // namespace inkaroo

@@ -11,7 +11,7 @@ class Culling : public Drawing {
 protected:
     struct Drawn {
         Pixels pixels;
-        std::int64_t spared = 0;
+        std::int64_t painted = 0;
     };
 
     Drawn drawnWith(Window& target, bool culling) {
@@ -21,7 +21,7 @@ protected:
             engine.draw(canvas);
             used = &canvas;
         });
-        return {target.readPixels(), used->sparedPixels()};
+        return {target.readPixels(), used->paintedPixels()};
     }
 
     static constexpr SDL_Rect core{20, 30, 260, 200};
@@ -33,6 +33,13 @@ protected:
     const std::string dots = translucent(
         "dots.png", clearBut({{10, 10, 40, 40, green}, {200, 150, 30, 60, white}, {350, 300, 40, 90, red}}));
     const std::string mask = picture("mask.png", white, black);
+    // Twelve dots, each far enough from the others to be drawn within a clip of its own.
+    // clang-format off
+    const std::string grid = translucent("grid.png", clearBut({
+        {12, 44, 8, 8, green}, {140, 44, 8, 8, green}, {268, 44, 8, 8, green}, {390, 44, 8, 8, green},
+        {12, 172, 8, 8, green}, {140, 172, 8, 8, green}, {268, 172, 8, 8, green}, {390, 172, 8, 8, green},
+        {12, 300, 8, 8, green}, {140, 300, 8, 8, green}, {268, 300, 8, 8, green}, {390, 300, 8, 8, green}}));
+    // clang-format on
 };
 
 // Each scene, drawn with what is hidden left out and drawn whole, gives the same pixels, in a window of the content's
@@ -132,6 +139,13 @@ TEST_F(Culling, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndChangesNoPixel) {
              onBoard(scene, 1.37, 1.21);
          },
          true},
+        // The twelve clips and the board's cut overlap in more than the cap allows: the clips alone paint less.
+        {"tiles under a cut past the cap",
+         [&](Group& scene) {
+             scene.add<Image>(grid, Vec2{320, 480})->setScale(1.6);
+             onBoard(scene, 1.37, 1.21)->setPosition({321.3, 527.6});
+         },
+         false},
     };
 
     Window wide{display, contentSize, {1600, 960}, files};
@@ -144,8 +158,9 @@ TEST_F(Culling, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndChangesNoPixel) {
             const auto differing = std::ranges::mismatch(culled.pixels.argb, whole.pixels.argb);
             EXPECT_EQ(differing.in1, culled.pixels.argb.end())
                 << row.name << ": first differs at pixel " << differing.in1 - culled.pixels.argb.begin();
-            EXPECT_EQ(culled.spared > 0, row.spares) << row.name << ": " << culled.spared << " pixels spared";
-            EXPECT_EQ(whole.spared, 0) << row.name;
+            const std::int64_t spared = whole.painted - culled.painted;
+            EXPECT_GE(spared, 0) << row.name;
+            EXPECT_EQ(spared > 0, row.spares) << row.name << ": " << spared << " pixels spared";
         }
     }
     const SDL_Rect* found = window.textures().opaqueTexels(files.file(board));

@@ -1,7 +1,9 @@
 #include "driver/temp_folder.h"
 #include "platform/desktop/config_file.h"
+#include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/options.h"
+#include "platform/refusal.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +50,23 @@ TEST(SettingsFiles, AMistakeIsReportedWithFileAndLine) {
         EXPECT_THAT([&] { readConfig(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(path + " (line 2: ")))
             << mistake;
     }
-    EXPECT_THAT([&] { readConfig(folder.path("absent.toml")); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("absent.toml")));
+}
+
+TEST(SettingsFiles, ANameThatIsNoFileIsToldForWhatItIs) {
+    const TempFolder folder;
+    for (const auto& [path, told] :
+         std::vector<std::pair<std::string, std::string>>{{folder.path("absent.toml"), "(it is not there)"},
+                                                          {folder.path(), "(it is a folder)"},
+                                                          {"/dev/zero", "(it is a device)"}})
+        EXPECT_THAT([&] { readConfig(path); }, ThrowsMessage<Refusal>(HasSubstr(path + " " + told)));
+}
+
+TEST(DocumentsFolders, AnEmptyNameIsRefusedRatherThanTakenForTheDefault) {
+    EXPECT_EQ(parse({})->documents, std::nullopt);
+    const auto options = parse({"--documents", ""});
+    ASSERT_EQ(options->documents, "");
+    EXPECT_THAT([&] { DocumentsFolder(options->documents, PlatformName::win); },
+                ThrowsMessage<Refusal>(HasSubstr("cannot be made")));
 }
 
 TEST(FramePacing, GivesSixtyStepsASecondOnAnyDisplayAndBoundsTheCatchUp) {

@@ -44,17 +44,24 @@ TEST_F(OptionsMenu, ShowsOneSubPanelAtATimeAndClosesAtATouchOnTheMap) {
     EXPECT_TRUE(onScreen("button_options.png"));
 }
 
-TEST_F(OptionsMenu, OnATallScreenItsRowKeepsItsShapeAndFitsAcross) {
-    options.screen = tallScreen;
-    enter({});
-    open();
-    // Until the last has grown in.
-    waitSeconds(3);
+TEST_F(OptionsMenu, ItsRowKeepsItsShapeAndShrinksOnlyWhereItWouldNotFit) {
     const std::vector<std::string_view> row{"button_quit.png", "button_sound.png", "button_help.png",
                                             "button_social.png", "button_vmo.png"};
-    expectRowFitsAcross(row);
-    for (const std::string_view button : row)
-        EXPECT_NEAR(drawnAspect(driver().find(button).value()), 1, 1e-6) << button;
+    // As wide as the map's buttons where that fits, as on 9:16; else the whole row as it looks on 2:3.
+    for (const auto& [screen, width] :
+         {std::pair{Vec2{640, 960}, 92.0}, {Vec2{1080, 1920}, 92 * 32 / 27.0}, {tallScreen, 92.0}}) {
+        options.screen = screen;
+        enter({});
+        open();
+        // Until the last has grown in.
+        waitSeconds(3);
+        expectRowFitsAcross(row);
+        for (const std::string_view button : row) {
+            const Rect drawn = driver().find(button).value();
+            EXPECT_NEAR(drawn.width, width, 0.01) << screen.x << "x" << screen.y << " " << button;
+            EXPECT_NEAR(drawnAspect(drawn), 1, 1e-6) << screen.x << "x" << screen.y << " " << button;
+        }
+    }
 }
 
 TEST_F(OptionsMenu, TheSwitchesAreHeardAndKeptInTheSlot) {

@@ -33,6 +33,46 @@ TEST_F(Slots, ShowEachUsedSlotsFiguresUntilItIsDeleted) {
     EXPECT_EQ(store().load(keys::levelSelectMode), LevelSelectMode::moveTutorial);
 }
 
+TEST_F(Slots, OnATallPhoneTheDeleteQuestionsRedButtonCancelsToItsRim) {
+    options.screen = Vec2{540, 1170};
+    leaveUsedSlot();
+    driver().tap(deleteMark);
+    waitSeconds(2);
+    const Popup& question = *game().popups.top();
+    const Rect cancel = question.cancel.image->contentBounds();
+    const Rect confirm = question.confirm.image->contentBounds();
+    // Where the green button, widened past the red one, once took the touch.
+    driver().tap({309, 555});
+    EXPECT_EQ(popupText(), "are you sure you want to delete this savegame?");
+    driver().tap({cancel.right() - 1, cancel.centre().y});
+    EXPECT_EQ(popupText(), "");
+    EXPECT_TRUE(onScreen("17| | "));
+
+    driver().tap(deleteMark);
+    waitSeconds(2);
+    driver().tap({confirm.x + 1, confirm.centre().y});
+    waitSeconds(1);
+    EXPECT_FALSE(onScreen("17| | "));
+}
+
+TEST_F(Slots, TheDeleteQuestionsButtonsKeepTheirSizeWhereverTheyFit) {
+    // Widened to keep their shape on 9:16; shrunk to their look on 2:3 where that would make them overlap.
+    for (const auto& [screen, width] : {std::pair{Vec2{640, 960}, 92.0},
+                                        {Vec2{1080, 1920}, 92 * 32 / 27.0},
+                                        {Vec2{540, 1170}, 92.0},
+                                        {Vec2{1080, 2340}, 92.0}}) {
+        options.screen = screen;
+        leaveUsedSlot();
+        driver().tap(deleteMark);
+        waitSeconds(2);
+        for (const Popup::Button* button : {&game().popups.top()->cancel, &game().popups.top()->confirm}) {
+            const Rect drawn = button->image->contentBounds();
+            EXPECT_NEAR(drawn.width, width, 1e-6) << screen.x << "x" << screen.y;
+            EXPECT_NEAR(drawnAspect(drawn), 1, 1e-6) << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(Slots, TheDeleteQuestionEntersNoSlot) {
     leaveUsedSlot();
     const double before = playTime();

@@ -76,6 +76,21 @@ void readTable(const toml::table& table, const std::string& prefix, const std::m
     }
 }
 
+// For a name that is not a plain file.
+std::string whatIsThere(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+    case fs::file_type::not_found: return "it is not there";
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device";
+    case fs::file_type::fifo: return "it is a pipe";
+    case fs::file_type::socket: return "it is a socket";
+    default: return error ? error.message() : "it is not a file";
+    }
+}
+
 } // namespace
 
 Config readConfig(const std::string& path) {
@@ -83,7 +98,7 @@ Config readConfig(const std::string& path) {
     if (path.empty()) return config;
     constexpr std::string_view advice = "Mend it, or start the game with another --settings file or none.";
     if (!std::filesystem::is_regular_file(path))
-        throw Refusal{"There is no settings file", path, "it is not there", std::string{advice}};
+        throw Refusal{"There is no settings file", path, whatIsThere(path), std::string{advice}};
     try {
         readTable(toml::parse_file(path), "", fieldsOf(config));
     } catch (const toml::parse_error& error) {

@@ -45,13 +45,15 @@ std::runtime_error damagedAsset(std::string_view path, std::string_view reason) 
     return std::runtime_error{fmt::format("the asset {} is damaged: {}", path, reason)};
 }
 
-DocumentsFolder::DocumentsFolder(const std::string& folder, PlatformName platform)
-    : root(folder.empty() ? (userDataFolder() / "inkaroo" / toText(platform)).string() : folder) {
+DocumentsFolder::DocumentsFolder(const std::optional<std::string>& folder, PlatformName platform)
+    : root(folder ? *folder : (userDataFolder() / "inkaroo" / toText(platform)).string()) {
+    constexpr std::string_view advice = "Start the game with another --documents folder, or make this one yourself.";
+    // An empty name is no folder, and must not pass for the default one.
+    if (root.empty())
+        throw Refusal{"The folder for the saves cannot be made", "\"\"", "it names none", std::string{advice}};
     std::error_code error;
     fs::create_directories(root, error);
-    if (error)
-        throw Refusal{"The folder for the saves cannot be made", root, error.message(),
-                      "Start the game with another --documents folder, or make this one yourself."};
+    if (error) throw Refusal{"The folder for the saves cannot be made", root, error.message(), std::string{advice}};
 }
 
 std::optional<std::string> DocumentsFolder::read(std::string_view name) const {

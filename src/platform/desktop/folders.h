@@ -28,8 +28,8 @@ std::runtime_error damagedAsset(std::string_view path, std::string_view reason);
 // Where one installation keeps what it must remember.
 class DocumentsFolder {
 public:
-    // Makes the folder if need be. Without a name it is the platform's own, under the user's data folder.
-    DocumentsFolder(const std::string& folder, PlatformName platform);
+    // Makes the folder if need be. Without one it is the platform's own, under the user's data folder.
+    DocumentsFolder(const std::optional<std::string>& folder, PlatformName platform);
 
     std::string path(std::string_view name) const { return root + '/' + std::string{name}; }
     std::optional<std::string> read(std::string_view name) const;

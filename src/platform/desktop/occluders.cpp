@@ -16,10 +16,6 @@ constexpr double filterReach = 0.5;
 // Kept clear of the edges, for the rounding of the renderer's positions and texture coordinates.
 constexpr double safetyPixels = 1;
 
-double area(const SDL_Rect& r) {
-    return static_cast<double>(r.w) * r.h;
-}
-
 // What is left of a rectangle around a hole: the bands above and below, and the pieces either side.
 void cutAround(const SDL_Rect& piece, const SDL_Rect& hole, std::vector<SDL_Rect>& into) {
     SDL_Rect overlap;
@@ -70,8 +66,7 @@ Clips Occluders::shownOf(const SDL_Rect& drawn) const {
         if (left.size() > mostPieces) return Clips::whole();
         pieces = std::move(left);
     }
-    double shown = 0;
-    for (const SDL_Rect& piece : pieces) shown += area(piece);
+    const double shown = area(pieces);
     if (!pieces.empty() && (!sparesEnough(area(drawn), shown) || area(drawn) - shown < smallestSpared))
         return Clips::whole();
     return Clips::within(std::move(pieces));

@@ -2,23 +2,22 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <cmath>
 
 namespace inkaroo {
 namespace {
 
-ALCdevice* openDevice(SoundOutput output) {
-    if (output == SoundOutput::loopback) return alcLoopbackOpenDeviceSOFT(nullptr);
-    return alcOpenDevice(nullptr);
-}
+// A card's share of the mix at a time: about 23 ms.
+constexpr Uint16 cardFrames = 512;
 
-ALCcontext* openContext(ALCdevice* device, SoundOutput output) {
-    // The limiter rides the volume when many hits land at once, where the mix would clip.
-    std::vector<ALCint> wishes{ALC_FREQUENCY, soundRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
-    if (output == SoundOutput::loopback)
-        wishes.insert(wishes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
-    wishes.push_back(0);
+// Both outputs are mixed in floats, so that nothing clips before the limiter.
+ALCcontext* openContext(ALCdevice* device) {
+    // Pairs of a setting and its value, and a zero.
+    const auto wishes =
+        std::to_array<ALCint>({ALC_FREQUENCY, soundRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                               ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0});
     return device ? alcCreateContext(device, wishes.data()) : nullptr;
 }
 
@@ -31,14 +30,27 @@ void setSourcePaused(ALuint source, bool paused) {
 } // namespace
 
 OpenAlSpeaker::OpenAlSpeaker(const AssetFolder& folder, SoundOutput soundOutput)
-    : Speaker(folder), output(soundOutput), device(openDevice(output)), context(openContext(device.get(), output)) {
+    : Speaker(folder), output(soundOutput), device(alcLoopbackOpenDeviceSOFT(nullptr)),
+      context(openContext(device.get())) {
     if (!context) throw NoSoundDevice{};
     select();
     alGenSources(static_cast<ALsizei>(channels.size()), channels.data());
     alGenSources(1, &movieSource);
+    if (output == SoundOutput::card && !openCard()) {
+        release();
+        throw NoSoundDevice{};
+    }
 }
 
 OpenAlSpeaker::~OpenAlSpeaker() {
+    if (card) {
+        SDL_CloseAudioDevice(card);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    release();
+}
+
+void OpenAlSpeaker::release() {
     select();
     music.reset();
     movie.reset();
@@ -112,10 +124,44 @@ std::optional<Ms> OpenAlSpeaker::moviePosition() const {
 
 std::vector<float> OpenAlSpeaker::listen(Ms length) {
     if (output != SoundOutput::loopback) return {};
-    const auto count = static_cast<ALCsizei>(std::lround(length / 1s * soundRate));
+    const auto count = static_cast<int>(std::lround(length / 1s * soundRate));
     std::vector<float> mix(2 * static_cast<std::size_t>(count));
-    alcRenderSamplesSOFT(device.get(), mix.data(), count);
+    render(mix.data(), count);
     return mix;
+}
+
+Limiter::Work OpenAlSpeaker::limiterWork() const {
+    if (card) SDL_LockAudioDevice(card);
+    const Limiter::Work work = limiter.work();
+    if (card) SDL_UnlockAudioDevice(card);
+    return work;
+}
+
+bool OpenAlSpeaker::openCard() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SDL_AudioSpec wanted{.freq = soundRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = cardFrames,
+                               .callback = feedCard,
+                               .userdata = this};
+    card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!card) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(card, 0);
+    return true;
+}
+
+void OpenAlSpeaker::render(float* stereo, int frameCount) {
+    alcRenderSamplesSOFT(device.get(), stereo, frameCount);
+    limiter.process({stereo, 2 * static_cast<std::size_t>(frameCount)});
+}
+
+void OpenAlSpeaker::feedCard(void* speaker, Uint8* bytes, int size) {
+    static_cast<OpenAlSpeaker*>(speaker)->render(reinterpret_cast<float*>(bytes),
+                                                 size / static_cast<int>(2 * sizeof(float)));
 }
 
 std::optional<int> OpenAlSpeaker::freeChannel() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/desktop/limiter.h"
 #include "platform/desktop/sound_stream.h"
 #include "platform/desktop/speaker.h"
 
 #include <AL/alc.h>
+#include <SDL_audio.h>
 
 namespace inkaroo {
 
@@ -27,8 +29,15 @@ public:
     void stopMovie() override;
     std::optional<Ms> moviePosition() const override;
     std::vector<float> listen(Ms length) override;
+    Limiter::Work limiterWork() const override;
 
 private:
+    // OpenAL mixes without a limiter of its own, and ours takes its mix on the way out.
+    void render(float* stereo, int frameCount);
+    bool openCard();
+    void release();
+    static void feedCard(void* speaker, Uint8* bytes, int size);
+
     // OpenAL has one current context, and a process may have two speakers.
     void select() const { alcMakeContextCurrent(context.get()); }
     ALuint sourceOf(int channel) const { return channels.at(static_cast<std::size_t>(channel - 1)); }
@@ -44,6 +53,9 @@ private:
     std::vector<ALuint> effects;
     std::optional<SoundStream> music;
     std::optional<SoundStream> movie;
+    Limiter limiter{soundRate};
+    // The sound card, which asks for the mix from a thread of its own. Closed first, so that it stops asking.
+    SDL_AudioDeviceID card = 0;
 };
 
 } // namespace inkaroo

@@ -42,7 +42,10 @@ std::optional<Options> CommandLine::parse(int argc, const char* const* argv) con
            "--platform", [&](const std::string& text) { options.platform = parsePlatform(text); },
            R"(Behave as on "iPhone OS", "Android" (the default), "Win" or "Mac OS X")")
         ->type_name("NAME");
-    app.add_option("--documents", options.documents, "Keep the saves in this folder")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--documents", [&](const std::string& folder) { options.documents = folder; },
+           "Keep the saves in this folder")
+        ->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "Read this TOML settings file")->type_name("FILE");
     app.add_option_function<std::string>(
            "--screen", [&](const std::string& text) { options.screen = parseScreen(text); },

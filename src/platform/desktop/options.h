@@ -15,8 +15,8 @@ namespace inkaroo {
 
 struct Options {
     PlatformName platform = PlatformName::android;
-    // Empty for a folder of the platform's own under the user's data folder.
-    std::string documents;
+    // None for a folder of the platform's own under the user's data folder.
+    std::optional<std::string> documents;
     std::string settingsFile;
     std::optional<Vec2> screen;
     // The pictures' density, chosen where the desktop starts; without a window, the screen's.

@@ -48,6 +48,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* target, PictureFiles& files)
 }
 
 void SdlCanvas::beginFrame(const SDL_Rect& area) {
+    painted = 0;
     pixelsPerUnit = {area.w / contentSize.x, area.h / contentSize.y};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
@@ -106,7 +107,6 @@ void SdlCanvas::loadTextures() {
 
 void SdlCanvas::findHidden() {
     occluders.clear();
-    spared = 0;
     if (!culling) return;
     int depth = 0;
     for (std::size_t index = calls.size(); index-- > 0;) {
@@ -118,18 +118,11 @@ void SdlCanvas::findHidden() {
             if (depth == 0) hideBeneath(call);
             break;
         case Call::Kind::triangles:
-            if (depth == 0 && call.cornerCount > 0) leaveOutHidden(call, pixelsAround(cornersOf(call)));
+            if (depth == 0 && call.cornerCount > 0) call.shown = occluders.shownOf(pixelsAround(cornersOf(call)));
             break;
         case Call::Kind::movie: break;
         }
     }
-}
-
-void SdlCanvas::leaveOutHidden(Call& call, const SDL_Rect& drawn) {
-    call.shown = occluders.shownOf(drawn);
-    if (call.shown.isWhole()) return;
-    spared += static_cast<std::int64_t>(drawn.w) * drawn.h;
-    for (const SDL_Rect& piece : call.shown.rectangles()) spared -= static_cast<std::int64_t>(piece.w) * piece.h;
 }
 
 SDL_Rect SdlCanvas::pixelsAround(std::span<const ShadedPoint> shape) const {
@@ -140,7 +133,7 @@ SDL_Rect SdlCanvas::pixelsAround(std::span<const ShadedPoint> shape) const {
 
 void SdlCanvas::hideBeneath(Call& call) {
     const Quad pixels = toPixelQuad(call.quad);
-    leaveOutHidden(call, coveredPixels(pixels, windowPixels()));
+    call.shown = occluders.shownOf(coveredPixels(pixels, windowPixels()));
     const SDL_Rect* opaque = textures.opaqueTexels(call.picture);
     if (!opaque || premultiplied(call.paint).a != SDL_ALPHA_OPAQUE) return;
     if (const auto hidden = pixelsHidden(*opaque, toTexels(call.source), pixels, windowPixels()))
@@ -169,8 +162,10 @@ void SdlCanvas::paintPicture(const Call& call) {
 }
 
 void SdlCanvas::paintTriangles(const Call& call) {
+    if (call.cornerCount == 0) return;
     const auto add = [&] {
         batchFor({});
+        batchCovers.push_back(pixelsAround(cornersOf(call)));
         for (const ShadedPoint& corner : cornersOf(call))
             batch.push_back({toPixels(corner.position), premultiplied(call.paint, corner.coverage), {}});
     };
@@ -222,6 +217,7 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& quad, const Quad& texe
     batchFor({.texture = texture,
               .blendedAnyway = colour.a < SDL_ALPHA_OPAQUE && !blends(texture),
               .texelForPixel = texelForPixel});
+    batchCovers.push_back(coveredPixels(toPixelQuad(quad), windowPixels()));
     for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
         const SDL_FPoint texel{static_cast<float>(texels[corner].x), static_cast<float>(texels[corner].y)};
         batch.push_back({toPixels(quad[corner]), colour, texel});
@@ -261,11 +257,23 @@ void SdlCanvas::batchFor(const BatchKey& key) {
 
 void SdlCanvas::flush() {
     if (batch.empty()) return;
+    countPainted();
     // The renderer takes the blend mode with the batch.
     if (batchKey.blendedAnyway) SDL_SetTextureBlendMode(batchKey.texture, premultipliedBlend());
     drawBatch();
     if (batchKey.blendedAnyway) SDL_SetTextureBlendMode(batchKey.texture, SDL_BLENDMODE_NONE);
     batch.clear();
+    batchCovers.clear();
+}
+
+// By the clip that the renderer holds, which is the one it paints the batch under.
+void SdlCanvas::countPainted() {
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    for (SDL_Rect covered : batchCovers)
+        if (!clipped || SDL_IntersectRect(&covered, &clip, &covered))
+            painted += static_cast<std::int64_t>(covered.w) * covered.h;
 }
 
 void SdlCanvas::drawBatch() {

@@ -27,8 +27,9 @@ public:
     void drawMovieFrame(const Pixels& frame);
     // Whether what an opaque picture hides is left undrawn; on unless turned off.
     void cullHidden(bool on) { culling = on; }
-    // Of the last frame: the pixels that were left undrawn because a picture above hid them.
-    std::int64_t sparedPixels() const { return spared; }
+    // Of the last frame: the pixels that its draws were handed to the renderer to paint, each over what it covers
+    // within the clip it was drawn under. Drawn once with culling and once without, the frame shows what it spared.
+    std::int64_t paintedPixels() const { return painted; }
 
     Textures textures;
 
@@ -61,7 +62,6 @@ private:
     // From the topmost down, for what is not in a masked group.
     void findHidden();
     void hideBeneath(Call& call);
-    void leaveOutHidden(Call& call, const SDL_Rect& drawn);
     std::span<const ShadedPoint> cornersOf(const Call& call) const {
         return std::span{corners}.subspan(call.firstCorner, call.cornerCount);
     }
@@ -87,6 +87,7 @@ private:
     Clips shownPixels(const ShownCells* cells, const Rect& source, const Quad& quad) const;
     void batchFor(const BatchKey& key);
     void flush();
+    void countPainted();
     void drawBatch();
 
     SDL_Renderer* renderer;
@@ -94,11 +95,13 @@ private:
     double texelsPerUnit;
     BatchKey batchKey;
     std::vector<SDL_Vertex> batch;
+    // The pixels that each draw in the batch covers.
+    std::vector<SDL_Rect> batchCovers;
     std::vector<Call> calls;
     std::vector<ShadedPoint> corners;
     Occluders occluders;
     bool culling = true;
-    std::int64_t spared = 0;
+    std::int64_t painted = 0;
     // One for each masked group that is being drawn, the innermost last.
     std::vector<Texture> layers;
     Texture movie;

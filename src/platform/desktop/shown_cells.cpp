@@ -12,7 +12,6 @@ constexpr double leftOutAtLeast = 0.2;
 constexpr double smallestClipped = 256 * 256;
 constexpr int smallestTile = 64;
 constexpr int largestTile = 512;
-constexpr std::size_t mostClips = 12;
 
 Tiles findShownCells(const SDL_Surface& pixels) {
     Tiles cells{(pixels.w + cellSize - 1) / cellSize, (pixels.h + cellSize - 1) / cellSize};
@@ -74,7 +73,7 @@ SDL_Rect coveredPixels(const Quad& pixels, Vec2 window) {
 
 Clips clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& pixels, Vec2 window) {
     const SDL_Rect covered = coveredPixels(pixels, window);
-    const double coveredArea = static_cast<double>(covered.w) * covered.h;
+    const double coveredArea = area(covered);
     if (covered.w <= 0 || covered.h <= 0 || coveredArea < smallestClipped) return Clips::whole();
     const Vec2 across = (pixels[1] - pixels[0]) / texels.width;
     const Vec2 down = (pixels[3] - pixels[0]) / texels.height;
@@ -90,7 +89,7 @@ Clips clipsWhereShown(const ShownCells& cells, const Rect& texels, const Quad& p
         for (SDL_Rect& clip : clips) {
             const SDL_Rect tiles{covered.x + clip.x * tile, covered.y + clip.y * tile, clip.w * tile, clip.h * tile};
             SDL_IntersectRect(&tiles, &covered, &clip);
-            clipped += static_cast<double>(clip.w) * clip.h;
+            clipped += area(clip);
         }
         return sparesEnough(coveredArea, clipped) ? Clips::within(std::move(clips)) : Clips::whole();
     }

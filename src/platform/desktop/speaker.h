@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/limiter.h"
 
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
 
     // Mixes the next stretch of a loopback output: left and right in turn, 1 at full scale.
     virtual std::vector<float> listen(Ms /*length*/) { return {}; }
+    // What the mixer's limiter has done so far.
+    virtual Limiter::Work limiterWork() const { return {}; }
 
 protected:
     const AssetFolder& assets;

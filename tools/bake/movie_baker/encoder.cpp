@@ -13,7 +13,7 @@ constexpr int movieRate = 44100;
 // The score carries a movie, so it is louder here against the effects than behind a level.
 constexpr double scoreGain = 1.4;
 // As loud as the game's music, in LUFS.
-constexpr double movieLoudness = -16;
+constexpr double movieLoudness = -20;
 // The limiter's, with room for what the AAC encoder adds to a peak.
 constexpr double peakCeiling = 0.7;
 constexpr double fadeSeconds = 0.35;

@@ -136,7 +136,8 @@ void vodada(cairo_t* cr, Parts& parts, const Direction& direction) {
 }
 
 void vedudiza(cairo_t* cr, Parts& parts, const Direction& direction) {
-    drawVedudiza(cr, parts, 2 * direction.clock);
+    // Nobody rides it in the movies.
+    drawVedudiza(cr, parts, 2 * direction.clock, BirdLook::ahead);
 }
 
 void shopTurtle(cairo_t* cr, Parts& parts, const Direction& /*direction*/) {

@@ -10,7 +10,7 @@ readonly studioFormat=(-r "$studioRate" -c 1 -e float -b 32)
 readonly mixHeadroom=24
 declare -rA formants=([a]="800 1250 2700" [e]="520 1900 2600" [i]="310 2300 3000" [o]="480 820 2600" [u]="330 750 2400")
 
-layers=() voices=() finishing=() levelOffset=0 loopLength="" spoken=""
+layers=() voices=() finishing=() family="" loopLength="" spoken=""
 # Seeded by the recipe's name, so that no two effects share their noise.
 seed=$(basename "$recipe" | cksum | cut -d ' ' -f 1)
 
@@ -135,8 +135,9 @@ lasts() { finishing+=(pad 0 "$1" fade h 0 "$1" "$(calc "$1 * 0.3")"); }
 # loops LENGTH: makes an endless loop.
 loops() { loopLength=$1; }
 
-# level DB: louder or softer than the standard effect.
-level() { levelOffset=$1; }
+# family hits|taps|events|interface: the effect's role in play, which sets its level (see bake-effect): blows, the
+# sounds of a move, what happens to the hero and the world, and the screens' controls.
+family() { family=$1; }
 
 # spoken: a line that must be understood over the music, levelled by its loudness rather than by its loudest moment.
 # Its voices, said or sung, are made denser for that.

@@ -51,8 +51,9 @@ foldLoop() {
 }
 
 # The music's loudness, which the movies share and the effects follow, and the true peak that no sound may pass, with
-# room for the measures to differ (LUFS and dBTP, as EBU R128 measures them).
-readonly musicLoudness=-16 truePeakCeiling=-1.5
+# room for the measures to differ (LUFS and dBTP, as EBU R128 measures them). A portable game plays at about -18 LUFS
+# as a whole, so the music lies a little under that, and the effects and speech stand over it.
+readonly musicLoudness=-20 truePeakCeiling=-1.5
 
 # loudness FILE: the integrated loudness and the true peak. A sound shorter than a gating block has no loudness.
 loudness() {
@@ -60,9 +61,20 @@ loudness() {
         awk -F '"' '/"input_i"/ { loudness = $4 } /"input_tp"/ { peak = $4 } END { print loudness, peak }'
 }
 
-# master IN OUT CHANGE: moves the level by CHANGE dB, as far as the true peak ceiling allows. Only the level moves.
+# playedLoudness FILE: a mono file as the game plays it, at full level in both channels: its integrated loudness, its
+# loudest momentary loudness (over 400 ms, which a short effect is heard by) and its true peak. It is padded, so that
+# the momentary window passes over its end.
+playedLoudness() {
+    ffmpeg -hide_banner -nostats -v verbose -i "$1" \
+        -af 'pan=stereo|c0=c0|c1=c0,apad=pad_dur=0.5,ebur128=peak=true:framelog=verbose' -f null - 2>&1 |
+        awk '/ M:/ { sub(/.* M: */, ""); if (loudest == "" || $1 + 0 > loudest) loudest = $1 + 0 }
+             /^ +I:/ { integrated = $2 } /^ +Peak:/ { peak = $2 } END { print integrated, loudest, peak }'
+}
+
+# master IN OUT CHANGE [CEILING]: moves the level by CHANGE dB, as far as the true peak ceiling allows. Only the level
+# moves.
 master() {
-    local loudness peak
+    local loudness peak ceiling=${4:-$truePeakCeiling}
     read -r loudness peak <<<"$(loudness "$1")"
-    sox "$1" -e signed -b 16 "$2" gain "$(calc "($3 < $truePeakCeiling - ($peak) ? $3 : $truePeakCeiling - ($peak))")"
+    sox "$1" -e signed -b 16 "$2" gain "$(calc "($3 < $ceiling - ($peak) ? $3 : $ceiling - ($peak))")"
 }

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 namespace inkaroo {
@@ -150,15 +152,35 @@ bool surveyedOne(int argc, char** argv) {
     return true;
 }
 
+// As the benchmark library reads a flag of its own: without a value, or with any but a false one, it is set.
+bool isTruthy(std::string value) {
+    std::ranges::transform(value, value.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (value.size() == 1) return std::isalnum(static_cast<unsigned char>(value[0])) && !std::strchr("0fn", value[0]);
+    return value != "false" && value != "no" && value != "off";
+}
+
+// Read before the library takes its flags out of the arguments. The last one holds.
+bool onlyListed(int argc, char** argv) {
+    constexpr std::string_view flag = "--benchmark_list_tests";
+    bool listing = false;
+    for (const std::string_view argument : std::span{argv, static_cast<std::size_t>(argc)}.subspan(1)) {
+        if (argument == flag) listing = true;
+        if (argument.starts_with(flag) && argument.substr(flag.size()).starts_with('='))
+            listing = isTruthy(std::string{argument.substr(flag.size() + 1)});
+    }
+    return listing;
+}
+
 } // namespace
 } // namespace inkaroo
 
 int main(int argc, char** argv) {
     return inkaroo::reportingErrors("inkaroo-benchmark", [&] {
         if (inkaroo::surveyedOne(argc, argv)) return;
+        const bool listing = inkaroo::onlyListed(argc, argv);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
-        // A filter asks for some of the quick ones only.
-        if (benchmark::GetBenchmarkFilter().empty()) inkaroo::surveyEveryDensity();
+        // A filter asks for some of the quick ones only, and a listing runs nothing.
+        if (!listing && benchmark::GetBenchmarkFilter().empty()) inkaroo::surveyEveryDensity();
     });
 }

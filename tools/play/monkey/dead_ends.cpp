@@ -12,10 +12,19 @@ constexpr int framesPerTry = framesPerSecond / 2;
 // Ample for the longest way: out of a level, past a movie and the credits, and home by taxi.
 constexpr int mostTries = 240;
 constexpr int framesToCalmDown = 5 * framesPerSecond;
+// In degrees: what rounding leaves of a move's own heading.
+constexpr double headingSlack = 1;
 
 bool isSwimmingPlace(std::string_view place) {
     return place.ends_with("level") || place == "move tutorial" || place == "pearl intro" ||
            std::ranges::any_of(mapTypes, [&](MapType type) { return toText(type) == place; });
+}
+
+// Swims straight at that point of the world.
+bool headsFor(const Hero& inko, Vec2 target) {
+    if (inko.mode() != HeroMode::moving || !inko.image->shown()) return false;
+    const Vec2 way = target - inko.image->position();
+    return std::abs(wrapDegrees(getVectorRot(way) - getVectorRot(inko.velocity()))) < headingSlack;
 }
 
 bool tapIfShown(Driver& driver, std::string_view fileOrText) {
@@ -66,18 +75,23 @@ void findWayHome(Driver& driver, Random& random) {
 }
 
 bool checkHeroObeys(Driver& driver) {
-    const Hero& inko = driver.game().inko;
+    const Game& game = driver.game();
+    const Hero& inko = game.inko;
     const std::string_view place = placeOf(driver);
     if (!isSwimmingPlace(place)) return false;
     if (driver.waitUntil([&] { return placeOf(driver) != place; }, framesToCalmDown)) return false;
 
     // A tap is the cannon's or the gun's to take, and a boss or a robot fish may be shoving the hero about.
     const auto excused = [&] { return placeOf(driver) != place || inko.attachedToObject(); };
-    for (int tries = 0; tries < mostTries; ++tries, driver.wait(framesPerTry)) {
+    // A move may wait behind others, and on the scrolling map the hero may never rest: it obeys once it swims at a
+    // point that was tapped.
+    std::vector<Vec2> tapped;
+    const auto obeys = [&] { return std::ranges::any_of(tapped, [&](Vec2 target) { return headsFor(inko, target); }); };
+    for (int tries = 0; tries < mostTries; ++tries) {
         if (excused()) return false;
-        const bool rested = inko.mode() != HeroMode::moving;
+        tapped.push_back(screenCentre - Vec2{game.holders.cameraOffset(), 0});
         driver.tap(screenCentre);
-        if (rested && inko.mode() == HeroMode::moving && inko.image->shown()) return true;
+        if (driver.waitUntil([&] { return excused() || obeys(); }, framesPerTry)) return !excused();
     }
     throw std::runtime_error("the hero takes no taps");
 }

@@ -1,6 +1,6 @@
 #include "monkey/outing.h"
 
-#include "driver/commands.h"
+#include "drive/commands.h"
 #include "driver/temp_folder.h"
 #include "monkey/dead_ends.h"
 #include "monkey/monkey.h"

@@ -37,7 +37,42 @@ void drawPearl(cairo_t* cr, Parts& parts, bool happy, double phase) {
     parts.draw(cr, happy ? "face-happy" : "face");
 }
 
-void drawVedudiza(cairo_t* cr, Parts& parts, double phase) {
+namespace {
+
+void drawVedudizaEyes(cairo_t* cr, Parts& parts) {
+    for (double side : bothSides) drawEye(cr, parts, {.at = {11 * side, -5}}, {.look = {0, -0.7}}, side);
+}
+
+void drawHeadAhead(cairo_t* cr, Parts& parts, double phase) {
+    constexpr Vec2 plateUnderEyes{0, 14.5};
+    const Posed head(cr, {.at = {0, -43 + 1.5 * wave(phase - 0.15)}});
+    parts.draw(cr, "head");
+    parts.draw(cr, "plate", {.at = plateUnderEyes});
+    drawVedudizaEyes(cr, parts);
+}
+
+// A rider sits on its back, so it turns its head aside on a long neck, where the head still shows.
+void drawHeadAside(cairo_t* cr, Parts& parts, double phase) {
+    constexpr Vec2 neckRoot{-8, -28};
+    constexpr double neckLength = 36;
+    constexpr Vec2 plateAheadOfHead{0, -24};
+    const double sway = 4 * wave(phase - 0.3);
+    const art::Warp neck = art::bend(neckLength, [&](double along) { return 140 - (45 - sway) * along; });
+    parts.draw(cr, "neck", {.at = neckRoot}, neck);
+    const double facing = 185 + sway;
+    const Vec2 headAt = neckRoot + neck({0, neckLength}) + polar(facing, 8);
+    {
+        const Posed head(cr, {.at = headAt, .turn = facing - 270});
+        parts.draw(cr, "head");
+        drawVedudizaEyes(cr, parts);
+    }
+    // Turned with the head, the plate would read sideways and slip under the rider.
+    parts.draw(cr, "plate", {.at = headAt + plateAheadOfHead});
+}
+
+} // namespace
+
+void drawVedudiza(cairo_t* cr, Parts& parts, double phase, BirdLook look) {
     constexpr double span = 78;
     const Posed bird(cr, {.at = {0, 2.5 * wave(phase + 0.1)}});
     parts.draw(cr, "tail", {.at = {0, 36}, .scale = {1 + 0.14 * wave(phase - 0.2), 1}});
@@ -49,16 +84,10 @@ void drawVedudiza(cairo_t* cr, Parts& parts, double phase) {
         });
     }
     parts.draw(cr, "body");
-    // A rider sits on its back, so it turns its head aside on a long neck, where the head still shows.
-    constexpr Vec2 neckRoot{-8, -28};
-    constexpr double neckLength = 36;
-    const double sway = 4 * wave(phase - 0.3);
-    const art::Warp neck = art::bend(neckLength, [&](double along) { return 140 - (45 - sway) * along; });
-    parts.draw(cr, "neck", {.at = neckRoot}, neck);
-    const double facing = 185 + sway;
-    const Posed head(cr, {.at = neckRoot + neck({0, neckLength}) + polar(facing, 8), .turn = facing - 270});
-    parts.draw(cr, "head");
-    for (double side : bothSides) drawEye(cr, parts, {.at = {11 * side, -5}}, {.look = {0, -0.7}}, side);
+    if (look == BirdLook::ahead)
+        drawHeadAhead(cr, parts, phase);
+    else
+        drawHeadAside(cr, parts, phase);
 }
 
 void drawVodada(cairo_t* cr, Parts& parts, double gape) {

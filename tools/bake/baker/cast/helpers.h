@@ -12,8 +12,11 @@ void drawGun(cairo_t* cr, Parts& parts, GunAct act, double phase = 0);
 
 void drawPearl(cairo_t* cr, Parts& parts, bool happy, double phase);
 
+// Where the taxi bird looks: straight ahead, or aside past a rider on its back.
+enum class BirdLook { ahead, aside };
+
 // The taxi bird from above, head up.
-void drawVedudiza(cairo_t* cr, Parts& parts, double phase);
+void drawVedudiza(cairo_t* cr, Parts& parts, double phase, BirdLook look);
 
 // Faces left. `gape` runs from a shut mouth (0) to a wide open one (1).
 void drawVodada(cairo_t* cr, Parts& parts, double gape);

@@ -91,6 +91,12 @@ void worm(const Cell& cell) {
         cell.parts.draw(cell.cr, "flattened");
 }
 
+void vedudiza(const Cell& cell) {
+    constexpr int beat = sheets::vedudizaBeat;
+    const bool ahead = cell.index < beat;
+    drawVedudiza(cell.cr, cell.parts, cell.phase(beat, ahead ? 0 : beat), ahead ? BirdLook::ahead : BirdLook::aside);
+}
+
 void key(const Cell& cell) {
     cell.parts.draw(cell.cr, "key");
     if (cell.index == 1) cell.parts.draw(cell.cr, "grip");
@@ -152,7 +158,7 @@ std::vector<Recipe> recipes() {
         {sheets::jellyfish(), "jellyfish", jellyfish},
         {sheets::jellyEye(), "jellyfish", [](const Cell& c) { drawEye(c.cr, c.parts, {}, jellyGazes[c.index]); }},
         {sheets::vodada(), "vodada", [](const Cell& c) { drawVodada(c.cr, c.parts, 1 - c.progress(3)); }},
-        {sheets::vedudiza(), "vedudiza", [](const Cell& c) { drawVedudiza(c.cr, c.parts, c.phase(13)); }},
+        {sheets::vedudiza(), "vedudiza", vedudiza},
         {sheets::editor(), "editor_crab", blinking("crab", {0, -2}, 7)},
         {sheets::shop(), "shop_turtle", blinking("turtle", {0, 13}, 10)},
         {sheets::starMouth(), "trinkets", partsInTurn({"star-smile", "star-ah", "star-oh"})},

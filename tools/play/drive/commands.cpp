@@ -1,5 +1,6 @@
-#include "driver/commands.h"
+#include "drive/commands.h"
 
+#include "autoplay/play_level.h"
 #include "driver/driver.h"
 #include "driver/reports.h"
 
@@ -89,6 +90,23 @@ Json levelCommand(Driver& driver, const Arguments& arguments) {
     return done(driver);
 }
 
+// Between a level's start, which leaves the map for it, and its results.
+bool levelUnderWay(Game& game) {
+    const ScreenMode mode = game.settings.mode;
+    return (!game.ui.mapScreen || game.settings.levelSelectDisabled) && game.result_vars.currentLevel > 0 &&
+           mode != ScreenMode::showResults && mode != ScreenMode::showGameSelectScreen;
+}
+
+// Wins the level on screen, or the one on its way there, by touch with its own solution, and runs until its results
+// show.
+Json playCommand(Driver& driver, const Arguments& /*arguments*/) {
+    Game& game = driver.game();
+    if (!levelUnderWay(game)) throw std::invalid_argument("no level is on screen");
+    Json reply = {{"attempts", autoplay::playLevel(driver, game.database.campaign(), game.result_vars.currentLevel)}};
+    reply.update(done(driver));
+    return reply;
+}
+
 Json shotCommand(Driver& driver, const Arguments& arguments) {
     driver.shot(arguments.text);
     return done(driver);
@@ -111,6 +129,7 @@ constexpr auto commands = std::to_array<Command>({
     {"app", "suspend|resume|exit", "sends the application event", appCommand},
     {"table", "CAMPAIGN N", "that level's table and hint", tableCommand},
     {"level", "CAMPAIGN N", "from a map: starts that level", levelCommand},
+    {"play", "", "wins the level on screen with its solution, to its results", playCommand},
     {"state", "", "what the game is doing", [](Driver& driver, const Arguments&) { return stateReport(driver); }},
     {"scene", "", "what is visible, bottom to top",
      [](Driver& driver, const Arguments&) { return sceneReport(driver); }},
