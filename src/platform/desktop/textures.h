@@ -30,6 +30,8 @@ public:
     const SDL_Rect* opaqueTexels(const PictureRef& picture) const;
     // For a picture that is not drawn yet: call it in each frame until it is ready.
     void prepare(const PictureRef& picture);
+    // Only decodes it, for a screen to come, and holds the pixels until it is prepared or drawn, or goes.
+    void foresee(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
     SDL_Texture* getMask(const PictureRef& picture);
     // Drops what nothing shows any more, and gives the next frame its share of uploading.
@@ -65,6 +67,8 @@ private:
     };
 
     const Coverage* coverageOf(const PictureRef& picture) const;
+    // The picture's arrival, its decoding started when it is new; none when it is loaded, or a text.
+    Arrival* arrivalOf(const PictureRef& picture);
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
