@@ -117,6 +117,7 @@ void Textures::prepare(const PictureRef& picture) {
     if (!loaded.contains(picture) && isText(*picture)) get(picture);
     Arrival* arrival = arrivalOf(picture);
     if (!arrival) return;
+    arrival->wanted = true;
     if (!arrival->file.pixels) {
         if (arrival->decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
         arrival->file = arrival->decoding.get();
@@ -128,6 +129,14 @@ void Textures::prepare(const PictureRef& picture) {
 
 void Textures::foresee(const PictureRef& picture) {
     arrivalOf(picture);
+}
+
+std::size_t Textures::preparingFiles() const {
+    return static_cast<std::size_t>(std::ranges::count_if(preparing, [](const auto& entry) {
+        const Arrival& arrival = entry.second;
+        return arrival.wanted || (!arrival.file.pixels &&
+                                  arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready);
+    }));
 }
 
 // Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.

@@ -42,7 +42,8 @@ public:
     std::size_t bytes() const;
     // How many files have been preloaded or decoded while drawing; one that was got ready beside it does not count.
     std::size_t decodedFiles() const { return decoded; }
-    std::size_t preparingFiles() const { return preparing.size(); }
+    // Those still decoding, or on their way to the renderer; a foreseen one that waits decoded is not.
+    std::size_t preparingFiles() const;
 
 private:
     // What is known of where a picture shows, found beside its decoding.
@@ -64,6 +65,8 @@ private:
         Decoded file;
         Texture texture;
         int rowsFilled = 0;
+        // Got ready, and not only foreseen.
+        bool wanted = false;
     };
 
     const Coverage* coverageOf(const PictureRef& picture) const;
