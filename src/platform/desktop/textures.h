@@ -83,10 +83,10 @@ private:
     std::unordered_map<PictureRef, Loaded> loaded;
     std::unordered_map<PictureRef, Texture> masks;
     std::vector<PictureRef> passing;
-    // Pixels made or filled in a frame: about 9 ms on a software renderer. Such a renderer spends as long again on the
-    // rows filled in a later frame than the texture was made, when it first draws it, so a level's backdrop at two
-    // pixels a unit is made and filled at once.
-    static constexpr double uploadPerFrame = 2.5 * 1280 * 1920;
+    // Pixels made or filled in a frame: those of a level's backdrop at two pixels a unit, made and filled at once. A
+    // software renderer spends as long again on the rows filled in a later frame than the texture was made, when it
+    // first draws it. Half as many again made the loading frames slower when a map's foreseen backdrop arrived.
+    static constexpr double uploadPerFrame = 2.0 * 1280 * 1920;
 
     std::unordered_map<PictureRef, Arrival> preparing;
     // What is left of this frame's share, in pixels made or filled.
