@@ -11,6 +11,8 @@ std::vector<Callback> Game::startUpStages() {
             holders.loaderHolder->insert(loader.graphics());
             show_texture_memory.onCreate(holders.superModalHolder);
             firework.onCreate();
+            // The first screen's backdrop, decoded while the rest starts up.
+            loader.foresee(SlotScreen::backdrop);
         },
         // 2: the texts, the cursor and the ammunition badge.
         [this] {

@@ -77,6 +77,8 @@ public:
     virtual bool drawWords(std::string_view /*words*/, const Quad& /*quad*/) { return false; }
     // Gets a picture ready that is not drawn yet, so that drawing it later costs no more than usual.
     virtual void prepare(const PictureRef& /*picture*/) {}
+    // Starts decoding a picture that a screen to come will draw, and leaves the renderer to the screen on show.
+    virtual void foresee(const PictureRef& /*picture*/) {}
 
     // What is drawn between the two shows only where the mask is white.
     virtual void beginMasked() = 0;

@@ -29,6 +29,8 @@ void Image::drawContent(Canvas& canvas, const Transform& toContent, const Paint&
     canvas.drawPicture(picture, source, toContent.apply(Rect::around({}, source.size())), paint);
 }
 
+Foreseen::Foreseen(Engine& owner, std::string_view file) : Node(owner), picture(owner.pictures.file(file)) {}
+
 Label::Label(Engine& owner, std::string_view text, double size, Vec2 at) : Image(owner, {}, {}, at), fontSize(size) {
     setText(text);
 }

@@ -27,6 +27,24 @@ private:
     Rect source;
 };
 
+// A picture that a screen to come will show. It draws nothing, and has it decoded meanwhile.
+class Foreseen final : public Node {
+public:
+    Foreseen(Engine& owner, std::string_view file);
+
+    const std::string& file() const { return picture->name; }
+    std::optional<Rect> localBounds() const override { return {}; }
+
+protected:
+    void drawContent(Canvas& canvas, const Transform& /*toContent*/, const Paint& /*paint*/) const override {
+        canvas.foresee(picture);
+    }
+    void prepareContent(Canvas& canvas) const override { canvas.foresee(picture); }
+
+private:
+    PictureRef picture;
+};
+
 // One line in the system's font, white unless it is tinted.
 class Label : public Image {
 public:

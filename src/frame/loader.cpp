@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+#include <algorithm>
+
 namespace inkaroo {
 namespace {
 
@@ -45,13 +47,23 @@ void Loader::updateLoader() {
 
 void Loader::hideGraphics() {
     overlay->visible = false;
+    // The screen that they were for is built, and holds its own.
     readied.clear();
+    foreseen.clear();
 }
 
 void Loader::getReady(std::string_view file) {
     // Clear, it is got ready by every frame that draws the overlay, and never drawn.
     readied.push_back(overlay->make<Image>(file));
     readied.back()->alpha = 0;
+}
+
+void Loader::foresee(std::string_view file) {
+    foreseen.push_back(engine.stage()->make<Foreseen>(file));
+}
+
+bool Loader::foresees(std::string_view file) const {
+    return std::ranges::any_of(foreseen, [&](const Owned<Foreseen>& picture) { return picture->file() == file; });
 }
 
 void Loader::setUpdating(bool on) {

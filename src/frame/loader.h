@@ -33,6 +33,10 @@ public:
     void hideGraphics();
     // Gets the picture ready beneath the overlay, for the screen that shows when it goes.
     void getReady(std::string_view file);
+    // Has the picture decoded from now on, for a screen to come while another is on show; the overlay then sends it
+    // to the renderer when that screen is built behind it, with `getReady`.
+    void foresee(std::string_view file);
+    bool foresees(std::string_view file) const;
     bool getLoading() const { return overlay->visible; }
 
 private:
@@ -45,6 +49,7 @@ private:
     Ref<Image> background;
     Ref<Image> updating;
     std::vector<Owned<Image>> readied;
+    std::vector<Owned<Foreseen>> foreseen;
     std::vector<Callback> stages;
     std::size_t stagesDone = 0;
     Subscription running;

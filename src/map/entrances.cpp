@@ -32,6 +32,7 @@ Vec2 ShopEntranceItem::position() const {
 std::optional<MapBounce> ShopEntranceItem::react() {
     sound_engine.playSound("boing");
     links.shop_icon.obj->squash();
+    map.host.foreseeMap(MapType::shopMain);
     leaveAfter(ShopIcon::squashTime, [this] { map.host.showShop(MapType::shopMain); });
     return MapBounce::bump;
 }

@@ -144,6 +144,7 @@ void LevelBubble::enter() {
         textTween = scope.tween(textHolder, {.scale = 0.0001, .rotation = 720}, {490ms, Ease::easeIn},
                                 [this] { textHolder->visible = false; });
     breathing = {};
+    links.game_main.foreseeLevel(level.number);
     tween = swallowHero(image, [this] { links.game_main.startLevel(level.number); });
 }
 

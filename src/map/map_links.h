@@ -67,6 +67,8 @@ public:
     virtual void showMap() = 0;
     // Leaves for the shop's entrance or one of its rooms.
     virtual void showShop(MapType room) = 0;
+    // The hero is on the way to that map or room: its backdrop is decoded meanwhile.
+    virtual void foreseeMap(MapType type) = 0;
     virtual void showEditor() = 0;
 
 protected:

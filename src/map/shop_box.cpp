@@ -36,6 +36,7 @@ ShopBox::ShopBox(SelectScreen& screen, int number, Vec2 at)
 }
 
 std::optional<MapBounce> ShopBox::react() {
+    map.host.foreseeMap(room);
     tween = swallowHero(image, [this] { map.host.showShop(room); });
     return MapBounce::levelEntered;
 }

@@ -44,6 +44,7 @@ void TaxiBubble::doCollision() {
     boarded.emit();
 
     const Campaign destination = otherCampaign(sign->campaign());
+    host->foreseeMap(mapOf(destination));
     TaxiRide& flight = ride.emplace(context(), links.inko, destination);
     flight.scope.listen(flight.leftMap, [this, destination] { changeMap(destination); }).detach();
     flight.scope.listen(flight.landed, [this] { arrive(); }).detach();

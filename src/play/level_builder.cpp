@@ -4,6 +4,7 @@
 #include "actors/hero.h"
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
+#include "frame/loader.h"
 #include "frame/result_vars.h"
 #include "hud/energy_bars.h"
 #include "objects/level_objects.h"
@@ -41,6 +42,10 @@ LevelData LevelBuilder::addLevel(int level) {
 
 void LevelBuilder::readyBackground(Loader& loader, int level) {
     links.backdrop.readyNext(loader, backgroundOf(level));
+}
+
+void LevelBuilder::foreseeBackground(Loader& loader, int level) const {
+    loader.foresee(backgroundOf(level));
 }
 
 std::string_view LevelBuilder::backgroundOf(int level) const {

@@ -33,6 +33,8 @@ public:
     LevelData addLevel(int level);
     // Has the loader get ready the backdrop that `addLevel` will put up, in place of the one on show.
     void readyBackground(Loader& loader, int level);
+    // Has the loader decode that backdrop while the map is still on show.
+    void foreseeBackground(Loader& loader, int level) const;
     // Leaves the hero, the HUD and the energy bars alone.
     void destroyItems();
 

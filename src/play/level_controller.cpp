@@ -61,6 +61,10 @@ void LevelController::connectButtons() {
     scope.listen(links.resultsScreen.clickAgain, [this] { retryFromResults(); }).detach();
 }
 
+void LevelController::foreseeLevel(int level) {
+    links.level_data.foreseeBackground(links.loader, level);
+}
+
 void LevelController::startLevel(int level, bool isRestart) {
     endAttempt();
     links.inko.clearEnterframeTweens();

@@ -51,6 +51,8 @@ public:
     // Builds the HUD and the results screen, and takes charge of the hero.
     void onCreate();
 
+    // The hero is on the way into the level: its backdrop is decoded meanwhile.
+    void foreseeLevel(int level);
     // The level is built two frames later, and begins in the frame after that.
     void startLevel(int level, bool isRestart = false);
     void restartLevel();
@@ -73,6 +75,8 @@ public:
     Signal<> screenReplaced;
     // A level was left.
     Signal<> mapWanted;
+    // The results offer the way back to the map.
+    Signal<> mapAhead;
     // The movie's file, and what to call when it is over.
     Signal<const std::string&, Callback> movieWanted;
     // The first level of all has begun.

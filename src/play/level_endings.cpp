@@ -113,7 +113,9 @@ void LevelController::showLevelResults() {
     if (links.result_vars.pearls) database.add(keys::pearlLevel(campaign, level), 1);
 
     using Exits = ResultsScreen::Exits;
-    links.resultsScreen.showResultsScreen(links.mini_game.activated() ? Exits::retryOnly : Exits::mapOrRetry);
+    const Exits exits = links.mini_game.activated() ? Exits::retryOnly : Exits::mapOrRetry;
+    links.resultsScreen.showResultsScreen(exits);
+    if (exits == Exits::mapOrRetry) mapAhead.emit();
 }
 
 } // namespace inkaroo

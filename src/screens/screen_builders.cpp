@@ -69,6 +69,7 @@ void ScreenSwitcher::buildSlotEntry(bool firstStart) {
                 sound_engine.initVolumes();
             }
             links.totalScore.init();
+            foreseeMap(database.levelType());
         },
         [this] { links.dress_costume.load(); },
         [this] { links.pearlCounter.initPearlCounter(); },
@@ -82,6 +83,10 @@ void ScreenSwitcher::finishSlotEntry() {
     if (!database.load(firstMovie)) return showMap();
     database.save(firstMovie, false);
     playMovie("movie1.mp4", [this] { showMap(); });
+}
+
+void ScreenSwitcher::foreseeMap(MapType type) {
+    links.loader.foresee(mapBackdropFile(type));
 }
 
 void ScreenSwitcher::showMap() {

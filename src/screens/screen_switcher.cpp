@@ -29,6 +29,7 @@ ScreenSwitcher::ScreenSwitcher(const Context& context, const ScreenLinks& neighb
     LevelController& game_main = links.game_main;
     scope.listen(game_main.screenReplaced, [this] { destroyCurScreen(); }).detach();
     scope.listen(game_main.mapWanted, [this] { showMap(); }).detach();
+    scope.listen(game_main.mapAhead, [this] { foreseeMap(database.levelType()); }).detach();
     scope.listen(game_main.movieWanted, std::bind_front(&ScreenSwitcher::playMovie, this)).detach();
     scope.listen(links.popups.gameToShop, [this] { gameToShop(); }).detach();
     scope.listen(game_main.testLevelFinished, [this] { links.level_editor.offerToSave(); }).detach();

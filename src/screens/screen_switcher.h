@@ -17,6 +17,7 @@ public:
     void showIntro();
     void showMap() override;
     void showShop(MapType room) override;
+    void foreseeMap(MapType type) override;
     void showEditor() override;
     // Straight to the pearl packs, from a map or a level.
     void gameToShop();

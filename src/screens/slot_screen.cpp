@@ -47,8 +47,7 @@ Owned<Image> makeNumber(const Ref<Group>& layer, int slot) {
 } // namespace
 
 SlotScreen::SlotScreen(const Context& context, const ScreenLinks& neighbours)
-    : GameObject(context), links(neighbours),
-      background(holders.uiHolder->make<Image>("background00.png", screenCentre)),
+    : GameObject(context), links(neighbours), background(holders.uiHolder->make<Image>(backdrop, screenCentre)),
       usedCards(holders.hudHolder->make<Group>()), newCards(holders.hud2Holder->make<Group>()),
       breath(context, links.background_fx, BubbleStream::Kind::lively) {
     analytics_utils.logEvent("screen_game_select");

@@ -19,6 +19,7 @@ class SlotScreen : public GameObject {
 public:
     // The middle of a used slot's card.
     static constexpr Vec2 cardPosition(int slot) { return {333, 199.0 + 183 * slot}; }
+    static constexpr std::string_view backdrop = "background00.png";
 
     SlotScreen(const Context& context, const ScreenLinks& neighbours);
 

@@ -99,6 +99,13 @@ TEST(PictureFiles, EveryPictureIsBakedAtTwoPixelsAUnitAsWellAtTwiceTheSize) {
     EXPECT_GT(pictures, 200);
 }
 
+TEST(PictureFiles, TheBakedGameTakesAtMost150MiB) {
+    constexpr std::uintmax_t budget = 150ull << 20U;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(baked)) bytes += entry.file_size();
+    EXPECT_LE(bytes, budget) << bytes / (1U << 20U) << " MiB";
+}
+
 TEST(PictureFiles, BackdropsCoverTheScreenButForTheLoadingWheelsWindow) {
     struct Backdrop {
         std::string file;

@@ -126,6 +126,31 @@ TEST_F(Drawing, WhatACoverHidesIsOnlyGotReadyAndShowsWithoutAStallWhenItGoes) {
     EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
 }
 
+TEST_F(Drawing, AForeseenPictureIsOnlyDecodedAndShowsWithoutAStallOrIsLetGo) {
+    const PictureRef coming = files.file(picture("coming.png", red, red));
+    auto foreseen = stage->make<Foreseen>("coming.png");
+    auto letGo = stage->make<Foreseen>(picture("passing.png", blue, blue));
+    int frames = 0;
+    do {
+        draw();
+        std::this_thread::sleep_for(toMs(1));
+    } while (window.textures().preparingFiles() > 0 && ++frames < 60);
+    EXPECT_EQ(window.textures().preparingFiles(), 0) << "decoded, and waiting for nothing";
+    EXPECT_THAT(at(50, 50), IsColour(black));
+    EXPECT_EQ(window.textures().find(coming), nullptr) << "not sent to the renderer";
+
+    letGo = {};
+    engine.step();
+    const auto shown = stage->add<Image>("coming.png", Vec2{50, 50});
+    draw();
+    EXPECT_THAT(at(50, 50), IsColour(red));
+    EXPECT_EQ(window.textures().decodedFiles(), 0);
+    shown->setFile("passing.png");
+    draw();
+    EXPECT_THAT(at(50, 50), IsColour(blue));
+    EXPECT_EQ(window.textures().decodedFiles(), 1) << "the one let go was dropped, and is decoded again";
+}
+
 // Opaque, red above the row `split` and blue from it down.
 Pixels redOverBlue(int width, int height, int split) {
     Pixels pixels{width, height};

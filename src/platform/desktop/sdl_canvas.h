@@ -21,6 +21,7 @@ public:
     void drawPicture(const PictureRef& picture, const Rect& source, const Quad& quad, const Paint& paint) override;
     void drawTriangles(std::span<const ShadedPoint> shape, const Paint& paint) override;
     void prepare(const PictureRef& picture) override { textures.prepare(picture); }
+    void foresee(const PictureRef& picture) override { textures.foresee(picture); }
     void beginMasked() override;
     void endMasked(const PictureRef& mask, const Quad& quad) override;
     // Covers the whole content.

@@ -103,27 +103,40 @@ const SDL_Rect* Textures::opaqueTexels(const PictureRef& picture) const {
     return coverage && coverage->opaque ? &*coverage->opaque : nullptr;
 }
 
-void Textures::prepare(const PictureRef& picture) {
-    if (loaded.contains(picture)) return;
-    // The system font is not to be used from two threads.
-    if (isText(*picture)) {
-        get(picture);
-        return;
-    }
+Textures::Arrival* Textures::arrivalOf(const PictureRef& picture) {
+    if (loaded.contains(picture) || isText(*picture)) return nullptr;
     const auto [pending, added] = preparing.try_emplace(picture);
-    Arrival& arrival = pending->second;
     // The list of measured pictures keeps the picture alive, and the task should not.
-    if (added) {
-        arrival.decoding = std::async(std::launch::async, [this, &file = *picture] { return decode(file); });
-        return;
+    if (added)
+        pending->second.decoding = std::async(std::launch::async, [this, &file = *picture] { return decode(file); });
+    return &pending->second;
+}
+
+void Textures::prepare(const PictureRef& picture) {
+    // The system font is not to be used from two threads.
+    if (!loaded.contains(picture) && isText(*picture)) get(picture);
+    Arrival* arrival = arrivalOf(picture);
+    if (!arrival) return;
+    arrival->wanted = true;
+    if (!arrival->file.pixels) {
+        if (arrival->decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+        arrival->file = arrival->decoding.get();
     }
-    if (!arrival.file.pixels) {
-        if (arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
-        arrival.file = arrival.decoding.get();
-    }
-    if (!bringCloser(arrival, uploadRoom)) return;
-    adopt(picture, {std::move(arrival.texture), std::move(arrival.file.coverage)});
-    preparing.erase(pending);
+    if (!bringCloser(*arrival, uploadRoom)) return;
+    adopt(picture, {std::move(arrival->texture), std::move(arrival->file.coverage)});
+    preparing.erase(picture);
+}
+
+void Textures::foresee(const PictureRef& picture) {
+    arrivalOf(picture);
+}
+
+std::size_t Textures::preparingFiles() const {
+    return static_cast<std::size_t>(std::ranges::count_if(preparing, [](const auto& entry) {
+        const Arrival& arrival = entry.second;
+        return arrival.wanted || (!arrival.file.pixels &&
+                                  arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready);
+    }));
 }
 
 // Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.

@@ -30,6 +30,8 @@ public:
     const SDL_Rect* opaqueTexels(const PictureRef& picture) const;
     // For a picture that is not drawn yet: call it in each frame until it is ready.
     void prepare(const PictureRef& picture);
+    // Only decodes it, for a screen to come, and holds the pixels until it is prepared or drawn, or goes.
+    void foresee(const PictureRef& picture);
     // As a stencil: drawing it keeps what lies beneath by its brightness.
     SDL_Texture* getMask(const PictureRef& picture);
     // Drops what nothing shows any more, and gives the next frame its share of uploading.
@@ -40,7 +42,8 @@ public:
     std::size_t bytes() const;
     // How many files have been preloaded or decoded while drawing; one that was got ready beside it does not count.
     std::size_t decodedFiles() const { return decoded; }
-    std::size_t preparingFiles() const { return preparing.size(); }
+    // Those still decoding, or on their way to the renderer; a foreseen one that waits decoded is not.
+    std::size_t preparingFiles() const;
 
 private:
     // What is known of where a picture shows, found beside its decoding.
@@ -62,9 +65,13 @@ private:
         Decoded file;
         Texture texture;
         int rowsFilled = 0;
+        // Got ready, and not only foreseen.
+        bool wanted = false;
     };
 
     const Coverage* coverageOf(const PictureRef& picture) const;
+    // The picture's arrival, its decoding started when it is new; none when it is loaded, or a text.
+    Arrival* arrivalOf(const PictureRef& picture);
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
@@ -76,10 +83,10 @@ private:
     std::unordered_map<PictureRef, Loaded> loaded;
     std::unordered_map<PictureRef, Texture> masks;
     std::vector<PictureRef> passing;
-    // Pixels made or filled in a frame: about 9 ms on a software renderer. Such a renderer spends as long again on the
-    // rows filled in a later frame than the texture was made, when it first draws it, so a level's backdrop at two
-    // pixels a unit is made and filled at once.
-    static constexpr double uploadPerFrame = 2.5 * 1280 * 1920;
+    // Pixels made or filled in a frame: those of a level's backdrop at two pixels a unit, made and filled at once. A
+    // software renderer spends as long again on the rows filled in a later frame than the texture was made, when it
+    // first draws it. Half as many again made the loading frames slower when a map's foreseen backdrop arrived.
+    static constexpr double uploadPerFrame = 2.0 * 1280 * 1920;
 
     std::unordered_map<PictureRef, Arrival> preparing;
     // What is left of this frame's share, in pixels made or filled.

@@ -36,6 +36,7 @@ public:
     void beginMasked() override {}
     void endMasked(const PictureRef& /*mask*/, const Quad& /*quad*/) override {}
     void prepare(const PictureRef& picture) override { textures.prepare(picture); }
+    void foresee(const PictureRef& picture) override { textures.foresee(picture); }
 
 private:
     Textures& textures;

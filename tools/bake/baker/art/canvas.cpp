@@ -1,7 +1,7 @@
 #include "art/canvas.h"
 
 #include "art/glib.h"
-#include "art/raw_png.h"
+#include "art/png_file.h"
 #include "engine/canvas.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -61,9 +61,10 @@ void Canvas::save(const std::filesystem::path& file) const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(width) * height);
     std::transform(argb, argb + pixels.size(), pixels.begin(), unpremultiply);
     bleedEdges(pixels, width, height);
-    if (file.extension() == ".png" &&
-        isBackdrop(Vec2{static_cast<double>(width), static_cast<double>(height)} / pixelsPerUnit)) {
-        saveRawPng(file, pixels, width, height);
+    if (file.extension() != ".jpg") {
+        // An opaque backdrop need not blend with what lies beneath it.
+        const bool backdrop = isBackdrop(Vec2{static_cast<double>(width), static_cast<double>(height)} / pixelsPerUnit);
+        savePng(file, pixels, width, height, backdrop);
         return;
     }
 
@@ -71,10 +72,7 @@ void Canvas::save(const std::filesystem::path& file) const {
                                                             height, width * static_cast<int>(sizeof(Rgba)), nullptr,
                                                             nullptr));
     GError* error = nullptr;
-    if (file.extension() == ".jpg")
-        gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", &error, "quality", "92", nullptr);
-    else
-        gdk_pixbuf_save(picture.get(), file.c_str(), "png", &error, nullptr);
+    gdk_pixbuf_save(picture.get(), file.c_str(), "jpeg", &error, "quality", "92", nullptr);
     throwOn(error, file.string());
 }
 

@@ -1,0 +1,57 @@
+#include "autoplay/play_level.h"
+#include "support/map_fixture.h"
+
+namespace inkaroo {
+namespace {
+
+using Backdrops = MapFixture;
+
+// Each way off a screen, and the backdrop that the screen to come shows.
+TEST_F(Backdrops, TheNextScreensBackdropIsDecodedWhileTheOneBeforeItStillShows) {
+    struct Case {
+        std::string_view way;
+        Progress progress;
+        std::function<void(Driver&)> before;
+        std::function<void(Driver&)> leave;
+        std::string_view backdrop;
+    };
+    const auto none = [](Driver&) {};
+    const Case cases[] = {
+        {"into a level",
+         {.hero = {504, 304}},
+         none,
+         [](Driver& driver) { journey::enterLevel(driver, 1); },
+         "background01.png"},
+        {"from the results to the map",
+         {.hero = {504, 304}},
+         [](Driver& driver) {
+             journey::enterLevel(driver, 1);
+             autoplay::playLevel(driver, Campaign::normal, 1);
+         },
+         journey::leaveResults,
+         "levelselect_map_halfwidth.png"},
+        {"into the shop", {.normal = 3}, none, journey::enterShop, "background01.png"},
+        {"into a room of the shop",
+         {.normal = 3},
+         journey::enterShop,
+         [](Driver& driver) { journey::enterRoom(driver, MapType::shopHats); },
+         "background_shop_cat.png"},
+        {"by taxi", {.normal = 4}, none, journey::takeTaxi, "background06.png"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.way);
+        enter(tried.progress);
+        tried.before(driver());
+        bool early = false;
+        const Subscription watching = driver().stepped.connect([&] {
+            early = early || (game().loader.foresees(tried.backdrop) && !game().loader.getLoading() &&
+                              !onScreen(tried.backdrop));
+        });
+        tried.leave(driver());
+        EXPECT_TRUE(early);
+        EXPECT_TRUE(appears(tried.backdrop));
+    }
+}
+
+} // namespace
+} // namespace inkaroo
