@@ -119,13 +119,20 @@ protected:
 };
 
 TEST_F(ScoreOnTheMap, ThePearlsOfTheTotalAreTheSlotsOnceItIsSavedHoweverTheGameGoesOn) {
-    const std::vector<std::pair<std::string_view, std::function<void()>>> ways{
-        {"back to the slots as the map comes",
-         [this] {
-             nextToTheMap();
-             driver().wait(4);
-             pressBack(ScreenMode::showGameSelectScreen);
-         }},
+    struct Way {
+        std::string_view name;
+        std::function<void()> leave;
+        // Or the slot is entered again in the same run.
+        bool startsAgain = true;
+    };
+    const auto backAsTheMapComes = [this] {
+        nextToTheMap();
+        driver().wait(4);
+        pressBack(ScreenMode::showGameSelectScreen);
+    };
+    const std::vector<Way> ways{
+        {"back to the slots as the map comes", backAsTheMapComes},
+        {"back to the slots and in again", backAsTheMapComes, false},
         {"a quit from the map",
          [this] {
              nextToTheMap();
@@ -133,13 +140,13 @@ TEST_F(ScoreOnTheMap, ThePearlsOfTheTotalAreTheSlotsOnceItIsSavedHoweverTheGameG
          }},
         {"a kill at the results", [] {}},
     };
-    for (const auto& [way, leave] : ways) {
-        SCOPED_TRACE(way);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
         const TempFolder installation;
         options.documents = installation.path();
         winForThreePearls();
-        leave();
-        launch();
+        way.leave();
+        if (way.startsAgain) launch();
         journey::enterSlot(driver(), 1);
         waitSeconds(10);
         EXPECT_EQ(pearls(), 603);
