@@ -117,7 +117,7 @@ public:
 
     PearlCounter pearlCounter{context};
     FlyingPearls showPearls{context, pearlCounter, firework};
-    TotalScore totalScore{context, showPearls, firework};
+    TotalScore totalScore{context, showPearls, pearlCounter, firework};
     Hint hint{context};
     HintOffer hintOffer{context, {result_vars, cursor, popups, pearlCounter, hint}};
     GameHud gameHud{context, {result_vars, protect_bubble, hintOffer}};

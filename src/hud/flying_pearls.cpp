@@ -35,9 +35,9 @@ void FlyingPearls::FlyingPearl::release() {
     mc->visible = false;
 }
 
-void FlyingPearls::showExplosionPearl(Vec2 from, Vec2 end, std::optional<double> angle, FlightMode mode) {
+bool FlyingPearls::showExplosionPearl(Vec2 from, Vec2 end, std::optional<double> angle, FlightMode mode) {
     FlyingPearl& pearl = pool[index];
-    if (pearl.mode) return;
+    if (pearl.mode) return false;
     index = (index + 1) % pool.size();
 
     pearl.mode = mode;
@@ -51,6 +51,7 @@ void FlyingPearls::showExplosionPearl(Vec2 from, Vec2 end, std::optional<double>
     pearl.speed = polar(angle ? *angle : decoration.between(0, 360), speed);
     if (pearl.speed.y < 0) pearl.speed.y *= upwardShare;
     pearl.motion = scope.eachFrame([this, &pearl] { explodeMove(pearl); });
+    return true;
 }
 
 void FlyingPearls::explodeMove(FlyingPearl& pearl) {
@@ -88,10 +89,15 @@ Vec2 FlyingPearls::hoverPoint() {
 }
 
 void FlyingPearls::endPearl(FlyingPearl& pearl) {
+    const bool paid = pearl.mode == FlightMode::shown;
     pearl.release();
-    database.add(keys::totalPearls, 1);
+    if (paid) {
+        pearlCounter.bringIn();
+    } else {
+        database.add(keys::totalPearls, 1);
+        pearlCounter.updateAndShowPearlCounter();
+    }
     firework.addParticles(12, pearl.mc->position(), 140);
-    pearlCounter.updateAndShowPearlCounter();
     sound_engine.playSound("drip");
 }
 
@@ -108,11 +114,14 @@ void FlyingPearls::flyToEnd() {
 
 void FlyingPearls::addAtOnce() {
     for (FlyingPearl& pearl : pool)
-        if (pearl.mode == FlightMode::flying) endPearl(pearl);
+        if (pearl.mode == FlightMode::flying || pearl.mode == FlightMode::shown) endPearl(pearl);
 }
 
 void FlyingPearls::stop() {
-    for (FlyingPearl& pearl : pool) pearl.release();
+    for (FlyingPearl& pearl : pool) {
+        if (pearl.mode == FlightMode::shown) pearlCounter.bringIn();
+        pearl.release();
+    }
 }
 
 } // namespace inkaroo

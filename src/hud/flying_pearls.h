@@ -10,8 +10,9 @@ namespace inkaroo {
 class Firework;
 class PearlCounter;
 
-// A `flying` pearl is a reward, and is counted when it arrives. A `feed` pearl is a payment.
-enum class FlightMode { flying, feed };
+// A `flying` pearl is a reward, and is counted when it arrives. A `shown` one is a reward that the slot has already
+// and the counter holds back, which it brings in when it arrives. A `feed` pearl is a payment.
+enum class FlightMode { flying, shown, feed };
 
 // The pool of small pearls that burst out where they are won and fly to the counter.
 class FlyingPearls : public GameObject {
@@ -19,14 +20,14 @@ public:
     FlyingPearls(const Context& context, PearlCounter& counter, Firework& sparks);
 
     void onCreate();
-    // Without an angle it bursts in any direction. A request that meets a busy pearl is dropped.
-    void showExplosionPearl(Vec2 from, Vec2 end, std::optional<double> angle = {},
+    // Without an angle it bursts in any direction. A request that meets a busy pearl is dropped, and answers false.
+    bool showExplosionPearl(Vec2 from, Vec2 end, std::optional<double> angle = {},
                             FlightMode mode = FlightMode::flying);
     // Sends on the rewards that gathered at the top during a level.
     void flyToEnd();
     // Counts the rewards wherever they are.
     void addAtOnce();
-    // Frees all pearls uncounted.
+    // Frees all pearls uncounted, but for those the slot already has.
     void stop();
 
     // A `feed` pearl has arrived.

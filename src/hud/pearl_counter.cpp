@@ -5,6 +5,8 @@
 #include "store/database.h"
 #include "text/fonts.h"
 
+#include <algorithm>
+
 namespace inkaroo {
 namespace {
 
@@ -52,7 +54,7 @@ void PearlCounter::hidePearlCounterAtOnce() {
 }
 
 void PearlCounter::updatePearlCounter(std::optional<int> value) {
-    const int pearls = value ? *value : database.load(keys::totalPearls);
+    const int pearls = std::max((value ? *value : database.load(keys::totalPearls)) - heldBack, 0);
     if (pearls >= 1 && !database.find(keys::firstPearl)) database.save(keys::firstPearl, false);
     pearlBack->xScale = backMargins + 0.25 * fonts.setText(FontName::pearl, pearls)->width();
 }
@@ -60,6 +62,11 @@ void PearlCounter::updatePearlCounter(std::optional<int> value) {
 void PearlCounter::updateAndShowPearlCounter(std::optional<Ms> autoHide) {
     updatePearlCounter();
     showPearlCounter(autoHide);
+}
+
+void PearlCounter::bringIn() {
+    heldBack = std::max(heldBack - 1, 0);
+    updateAndShowPearlCounter();
 }
 
 void PearlCounter::raiseAboveCurtain() {

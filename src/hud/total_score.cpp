@@ -3,6 +3,7 @@
 #include "effects/firework.h"
 #include "frame/holders.h"
 #include "hud/flying_pearls.h"
+#include "hud/pearl_counter.h"
 #include "levels/level_data.h"
 #include "platform/platform.h"
 #include "services/sound_engine.h"
@@ -26,12 +27,14 @@ constexpr double backMargins = 4;
 
 } // namespace
 
-TotalScore::TotalScore(const Context& context, FlyingPearls& pearls, Firework& sparks)
-    : GameObject(context), showPearls(pearls), firework(sparks) {}
+TotalScore::TotalScore(const Context& context, FlyingPearls& pearls, PearlCounter& counter, Firework& sparks)
+    : GameObject(context), showPearls(pearls), pearlCounter(counter), firework(sparks) {}
 
+// What was saved has been paid, whether or not it was shown.
 void TotalScore::init() {
     if (!scoreBack) build();
     shownTotal = database.load(keys::totalScore);
+    pearlCounter.holdNone();
     layoutScore();
     updateTotal();
     hide();
@@ -53,7 +56,8 @@ int TotalScore::saveLevelScore(Campaign campaign, int level, int score) {
     return score;
 }
 
-// The total never drops below what was saved.
+// The total never drops below what was saved. Its pearls are saved with it, so that neither can be had without the
+// other, and the counter leaves them out until the count shows them.
 void TotalScore::updateTotal() {
     std::int64_t scores = 0;
     for (const Campaign campaign : {Campaign::normal, Campaign::maya})
@@ -66,6 +70,10 @@ void TotalScore::updateTotal() {
     if (sum <= savedTotal) return;
     platform.gameNetwork.submitScore("grp.inko_total_score", sum);
     database.save(keys::totalScore, sum);
+    const int earned = sum / pointsPerPearl - savedTotal / pointsPerPearl;
+    if (earned == 0) return;
+    database.add(keys::totalPearls, earned);
+    pearlCounter.holdBack(earned);
 }
 
 void TotalScore::showScoreUi() {
@@ -110,7 +118,8 @@ void TotalScore::spark() {
 
 void TotalScore::onScoreMilestone() {
     sound_engine.playSound("scorePearl");
-    showPearls.showExplosionPearl(rewardFrom, rewardTo, decoration.between(20, 70));
+    if (!showPearls.showExplosionPearl(rewardFrom, rewardTo, decoration.between(20, 70), FlightMode::shown))
+        pearlCounter.bringIn();
 
     const Ref<Image> sign = holders.textHolder->add<Image>("250+.png", Vec2{140, 30});
     sign->ratioScale(0.1, 0.1);

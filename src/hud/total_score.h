@@ -8,11 +8,13 @@ namespace inkaroo {
 
 class Firework;
 class FlyingPearls;
+class PearlCounter;
 
-// Keeps each level's best score and their sum, which it counts up on the maps, paying a pearl for every 250 points.
+// Keeps each level's best score and their sum, which it counts up on the maps. Every 250 points pay a pearl as the sum
+// is saved; the count shows each of them flying to the counter.
 class TotalScore : public GameObject {
 public:
-    TotalScore(const Context& context, FlyingPearls& pearls, Firework& sparks);
+    TotalScore(const Context& context, FlyingPearls& pearls, PearlCounter& counter, Firework& sparks);
 
     // Loads the slot's scores, and leaves the display hidden.
     void init();
@@ -32,6 +34,7 @@ private:
     void layoutScore();
 
     FlyingPearls& showPearls;
+    PearlCounter& pearlCounter;
     Firework& firework;
     Owned<Image> scoreBack;
     Owned<Image> scoreLogo;

@@ -10,6 +10,8 @@ public:
     explicit ShopEntranceItem(SelectScreen& screen);
 
     Vec2 position() const override;
+    // It stretches with the screen.
+    double widening() const override { return 1; }
     std::optional<MapBounce> react() override;
 };
 
@@ -19,6 +21,8 @@ public:
     explicit EditorEntranceItem(SelectScreen& screen);
 
     Vec2 position() const override;
+    // It stretches with the screen.
+    double widening() const override { return 1; }
     std::optional<MapBounce> react() override;
 };
 

@@ -3,6 +3,7 @@
 #include "map/map_links.h"
 #include "map/select_item.h"
 #include "play/level_controller.h"
+#include "util/collision.h"
 
 namespace inkaroo {
 namespace {
@@ -24,17 +25,21 @@ void MapContacts::checkTapXY(Vec2 tap) {
     linkedTap = tap;
     linkedItem = nullptr;
     for (const auto& item : selectItemList)
-        if (getDist(item->position() - tap) <= hitRadius) linkedItem = item.get();
+        if (distance(*item, tap) <= hitRadius) linkedItem = item.get();
 }
 
 void MapContacts::checkCollisionOn(Vec2 target) {
     if (linkedItem && target == linkedTap) contactTest = scope.eachFrame([this] { testContact(); });
 }
 
+double MapContacts::distance(const SelectItem& item, Vec2 point) {
+    return roundDistance(point - item.position(), item.widening());
+}
+
 void MapContacts::testContact() {
     Hero& inko = links.inko;
     const Vec2 itemAt = linkedItem->position();
-    if (getDist(itemAt - inko.image->position()) >= hitRadius) return;
+    if (distance(*linkedItem, inko.image->position()) >= hitRadius) return;
 
     const Vec2 behind = itemAt - polar(inko.image->rotation, bounceDistance * hitRadius);
     disarm();

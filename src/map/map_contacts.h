@@ -19,6 +19,8 @@ public:
 
 private:
     void testContact();
+    // In the item's own proportions, as it is drawn.
+    static double distance(const SelectItem& item, Vec2 point);
 
     const MapLinks& links;
     const Roster<SelectItem>& selectItemList;

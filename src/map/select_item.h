@@ -15,6 +15,9 @@ public:
 
     // Taps and the hero are measured against this point.
     virtual Vec2 position() const = 0;
+    // How much wider it is drawn in content units than on 2:3, which widens its reach with it. A round item keeps its
+    // proportions on a stretched screen.
+    virtual double widening() const { return engine.contentScaleX(); }
     // The hero has arrived. The answer is how it leaves again; none when the item has taken charge of it.
     virtual std::optional<MapBounce> react() = 0;
 

@@ -47,6 +47,13 @@ struct Reach {
 
 using Reaches = std::initializer_list<Reach>;
 
+// How far an offset reaches from the centre of a round target that keeps its proportions, in the target's units up
+// and down. Such a target is drawn `widening` times as wide in content units as it is tall, so what counts as within a
+// radius of it is a circle on the screen however the screen stretches the content.
+inline double roundDistance(Vec2 offset, double widening) {
+    return getDist({offset.x / widening, offset.y});
+}
+
 // Whether the point is nearer than the radius.
 inline bool checkDistCollision(Vec2 point, const Reach& reach) {
     return getDist(point - reach.from) < reach.radius;

@@ -77,11 +77,16 @@ void Popup::addButton(Button& button, PopupButton type, const std::string& file,
     if (keptSize) button.image->ratioScale(*keptSize, *keptSize);
     button.transition = scope.tweenFrom(button.image, {.x = onLeft ? screenW + offScreen : -offScreen}, flyIn);
 
+    // A tap on a button that is still on its way was meant for what lay there a moment before, and it stops here.
     const auto onTouch = [this, type](const Touch& touch) {
-        if (touch.lifted()) press(type);
+        if (touch.lifted() && settled()) press(type);
         return true;
     };
     buttonTouches.onTouch(button.image, onTouch).detach();
+}
+
+bool Popup::settled() const {
+    return !fade && !ok.transition && !cancel.transition && !confirm.transition;
 }
 
 void Popup::press(PopupButton button) {

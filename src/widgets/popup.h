@@ -54,6 +54,8 @@ public:
     // The buttons are dead from here on. A second call does nothing.
     void close();
     bool open() const { return !closing; }
+    // Faded up, and every button where it comes to rest: only now do the buttons take a press.
+    bool settled() const;
     // As its opener gave it.
     const std::string& message() const { return words; }
 

@@ -169,7 +169,8 @@ TEST_F(BonusGame, FiveTeethMakeAPearlAndTheRestAreKeptThroughARetryAndAQuit) {
     feed();
     game().chains.launcheTooth({320, 130}, 12);
     awaitResults();
-    EXPECT_EQ(pearls(), 2);
+    // With one for every 250 points of the total, which are paid as it is saved.
+    EXPECT_EQ(pearls(), 2 + game().database.load(keys::totalScore) / 250);
 
     driver().tapOn("button_retry.png");
     driver().wait(400);

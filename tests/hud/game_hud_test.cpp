@@ -47,6 +47,20 @@ TEST_F(Hud, AHintIsPaidOnceAndShownUntilTheFirstMove) {
     EXPECT_FALSE(onScreen("tutorial_arrow.png"));
 }
 
+// Where the confirm button passes as it flies in.
+TEST_F(Hud, ATapBeforeTheOffersButtonsHaveComeBuysNothing) {
+    enterWith(600);
+    const int movesLeft = moves();
+    driver().tapOn("button_help.png");
+    driver().wait(2);
+    driver().tap({80, 583});
+    driver().wait(90);
+    EXPECT_EQ(pearls(), 600);
+    EXPECT_FALSE(hintSaved());
+    EXPECT_EQ(popupText(), "for 25 pearls i will reveal the first move!");
+    EXPECT_EQ(moves(), movesLeft) << "nor does it reach the level";
+}
+
 TEST_F(Hud, TooFewPearlsBuyNothingAndLeadToThePearlPrompt) {
     enterWith(24);
     acceptOffer();

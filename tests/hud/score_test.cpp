@@ -1,5 +1,6 @@
+#include "autoplay/play_level.h"
 #include "hud/level_score.h"
-#include "support/play_fixture.h"
+#include "support/map_fixture.h"
 
 namespace inkaroo {
 namespace {
@@ -95,6 +96,78 @@ TEST_F(Rewards, TheCounterWaitsForTheFirstPearlAndComesBackAfterASlotChange) {
     EXPECT_FALSE(seen());
     counter.showPearlCounter();
     EXPECT_TRUE(seen());
+}
+
+class ScoreOnTheMap : public MapFixture {
+protected:
+    // Ten levels won without a score and 600 pearls, then a quick win of the third: three pearls due. It leaves the
+    // results for the map.
+    void winForThreePearls() {
+        enter({.normal = 10, .pearls = 600});
+        journey::enterLevel(driver(), 3);
+        autoplay::playLevel(driver(), Campaign::normal, 3);
+        ASSERT_EQ(store().load(keys::totalScore) / 250, 3);
+    }
+    void nextToTheMap() const {
+        driver().wait(3 * framesPerSecond);
+        driver().tapOn("button_next.png");
+        journey::awaitScreen(driver(), ScreenMode::showSelectScreen);
+    }
+
+    int pearls() const { return store().load(keys::totalPearls); }
+    std::string counter() const { return game().fonts.getFont(FontName::pearl)->text(); }
+};
+
+TEST_F(ScoreOnTheMap, ThePearlsOfTheTotalAreTheSlotsOnceItIsSavedHoweverTheGameGoesOn) {
+    struct Way {
+        std::string_view name;
+        std::function<void()> leave;
+        // Or the slot is entered again in the same run.
+        bool startsAgain = true;
+    };
+    const auto backAsTheMapComes = [this] {
+        nextToTheMap();
+        driver().wait(4);
+        pressBack(ScreenMode::showGameSelectScreen);
+    };
+    const std::vector<Way> ways{
+        {"back to the slots as the map comes", backAsTheMapComes},
+        {"back to the slots and in again", backAsTheMapComes, false},
+        {"a quit from the map",
+         [this] {
+             nextToTheMap();
+             driver().send(AppEvent::exit);
+         }},
+        {"a kill at the results", [] {}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const TempFolder installation;
+        options.documents = installation.path();
+        winForThreePearls();
+        way.leave();
+        if (way.startsAgain) launch();
+        journey::enterSlot(driver(), 1);
+        waitSeconds(10);
+        EXPECT_EQ(pearls(), 603);
+        EXPECT_EQ(counter(), "603");
+        running.reset();
+    }
+}
+
+// The counter leaves them out until each has flown to it, as when the count paid them.
+TEST_F(ScoreOnTheMap, TheCountStillBringsThemInOneByOne) {
+    winForThreePearls();
+    EXPECT_EQ(pearls(), 603);
+    nextToTheMap();
+    EXPECT_EQ(counter(), "600");
+    std::vector<std::string> shown{counter()};
+    for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
+        driver().wait();
+        if (counter() != shown.back()) shown.push_back(counter());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("600", "601", "602", "603"));
+    EXPECT_EQ(pearls(), 603);
 }
 
 } // namespace

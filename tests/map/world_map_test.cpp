@@ -80,6 +80,27 @@ TEST_F(WorldMap, OnlyTheLatestTapCanLeadIntoAnItem) {
     EXPECT_EQ(mode(), ScreenMode::showSelectScreen);
 }
 
+// A round bubble keeps its shape on every screen, and a tap just inside its edge enters, wherever the screen widens
+// or narrows it.
+TEST_F(WorldMap, ATapJustInsideABubblesRimEntersItsLevelOnEveryShape) {
+    constexpr Vec2 secondLevel{400, 637};
+    for (const Vec2 screen : {Vec2{640, 960}, {1080, 2400}, {1536, 2048}, {320, 480}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        options.screen = screen;
+        enter({.normal = 4, .maya = 3, .map = MapType::maya, .hero = {400, 850}});
+        waitSeconds(4);
+        const std::vector<SceneEntry> scene = driver().scene();
+        const auto drawn = std::ranges::find_if(scene, [&](const SceneEntry& entry) {
+            return entry.name == "bubble_small.png" && getDist(entry.bounds.centre() - secondLevel) < 1;
+        });
+        ASSERT_NE(drawn, scene.end());
+        driver().tap(secondLevel + Vec2{0.45 * drawn->bounds.width, 0});
+        ASSERT_TRUE(reaches(ScreenMode::inGame, 300));
+        EXPECT_EQ(game().result_vars.currentLevel, 2);
+        running.reset();
+    }
+}
+
 TEST_F(WorldMap, TheCameraEndsHalfAScreenPastTheFarthestOpenLevel) {
     enter({.normal = 4});
     swimTo({635, 560});

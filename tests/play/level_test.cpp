@@ -124,7 +124,8 @@ TEST_F(Level, PearlsWonInItArePaidAtTheResultsAndLostWithARetry) {
     catchPearls();
     EXPECT_EQ(game().database.load(keys::totalPearls), 0);
     winFirstLevel();
-    EXPECT_EQ(game().database.load(keys::totalPearls), 3);
+    // With one for every 250 points of the total, which are paid as it is saved.
+    EXPECT_EQ(game().database.load(keys::totalPearls), 3 + game().database.load(keys::totalScore) / 250);
     EXPECT_EQ(game().database.load(keys::pearlLevel(normal, 1)), 2);
 }
 

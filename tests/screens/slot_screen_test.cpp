@@ -73,6 +73,18 @@ TEST_F(Slots, TheDeleteQuestionsButtonsKeepTheirSizeWhereverTheyFit) {
     }
 }
 
+// A second tap meant for the next card lands where the confirm button is still flying past, faint.
+TEST_F(Slots, ATapBeforeTheDeleteQuestionsButtonsHaveComeKeepsTheSlot) {
+    leaveUsedSlot();
+    driver().tap(deleteMark);
+    driver().wait(2);
+    driver().tap({64.6, 560.9});
+    waitSeconds(1);
+    EXPECT_TRUE(onScreen("17| | "));
+    EXPECT_EQ(popupText(), "are you sure you want to delete this savegame?");
+    EXPECT_EQ(mode(), ScreenMode::showGameSelectScreen);
+}
+
 TEST_F(Slots, TheDeleteQuestionEntersNoSlot) {
     leaveUsedSlot();
     const double before = playTime();

@@ -1,3 +1,4 @@
+#include "shop/buy_card.h"
 #include "support/loaded_game.h"
 
 namespace inkaroo {
@@ -48,6 +49,32 @@ TEST_F(Dialogs, APopupBlocksTheScreenUntilItClosesAndLeavesNothingBehind) {
     EXPECT_TRUE(touchGetsThrough());
     run(12);
     EXPECT_EQ(game.engine.census(), before);
+}
+
+// A tap on a button on its way in was meant for what lay there a moment before.
+TEST_F(Dialogs, AButtonTakesNoPressUntilItHasComeIn) {
+    std::vector<PopupButton> presses;
+    const auto listener = [&](PopupButton it) { presses.push_back(it); };
+    const auto popup = popups.open({.text = "sure?"}, listener);
+    for (int frame = 0; frame < 48; ++frame) {
+        tap(popup->confirm.image->contentBounds().centre());
+        run(1);
+    }
+    EXPECT_THAT(presses, IsEmpty());
+    EXPECT_FALSE(touchGetsThrough());
+    tap(popup->confirm.image->contentBounds().centre());
+    EXPECT_THAT(presses, ElementsAre(PopupButton::confirm));
+
+    // A card's buttons stand in place from the start, and come in as it fades up.
+    presses.clear();
+    const BuyCard card = openBuyCard(popups, game.engine.decoration, {440, 500}, listener);
+    const Vec2 buy = card.popup->confirm.image->contentBounds().centre();
+    run(1);
+    tap(buy);
+    run(11);
+    EXPECT_THAT(presses, IsEmpty());
+    tap(buy);
+    EXPECT_THAT(presses, ElementsAre(PopupButton::confirm));
 }
 
 TEST_F(Dialogs, WithoutAutoCloseItAnswersEveryLiftedFingerUntilItsHandleGoes) {
