@@ -14,6 +14,19 @@ protected:
     void tone(const std::string& file, int hertz) const {
         encode(file, "-f lavfi -i sine=r=22050:d=0.5:f=" + std::to_string(hertz));
     }
+    // Runs frames, and listens as a sound card does: in blocks of its own length, here the desktop's.
+    std::vector<float> hearAsACard(int count) const {
+        constexpr int block = 512;
+        std::vector<float> left;
+        for (int frame = 1; frame <= count; ++frame) {
+            device->step();
+            while (std::ssize(left) + block <= frame * soundRate / framesPerSecond) {
+                const auto mix = device->speaker().listen(lengthOf(2 * block));
+                for (std::size_t i = 0; i < mix.size(); i += 2) left.push_back(mix[i]);
+            }
+        }
+        return left;
+    }
     // Half a second that holds one level, so that what the mixer does to its level shows sample by sample.
     void level(const std::string& file, double value) const {
         const std::string both = std::to_string(value) + "|" + std::to_string(value);
@@ -92,19 +105,19 @@ TEST_F(Media, MusicStartsStopsRestsAndSwitchesOnAFade) {
     level("low.wav", -0.25);
     Audio& audio = start(SoundOutput::loopback).audio;
     audio.stream("high.wav", 1, 1);
-    EXPECT_THAT(hear(30), FadesFromTo(0.F, 0.5F));
+    EXPECT_THAT(hearAsACard(30), FadesFromTo(0.F, 0.5F));
     audio.stop(1);
-    EXPECT_THAT(hear(30), FadesFromTo(0.5F, 0.F));
+    EXPECT_THAT(hearAsACard(30), FadesFromTo(0.5F, 0.F));
 
     audio.stream("high.wav", 1, 1);
-    hear(30);
+    hearAsACard(30);
     device->setMinimised(true);
-    EXPECT_THAT(hear(30), FadesFromTo(0.5F, 0.F));
+    EXPECT_THAT(hearAsACard(30), FadesFromTo(0.5F, 0.F));
     device->setMinimised(false);
-    EXPECT_THAT(hear(30), FadesFromTo(0.F, 0.5F));
+    EXPECT_THAT(hearAsACard(30), FadesFromTo(0.F, 0.5F));
 
     audio.stream("low.wav", 1, 1);
-    const std::vector<float> switched = hear(30);
+    const std::vector<float> switched = hearAsACard(30);
     EXPECT_THAT(switched, FadesFromTo(0.5F, 0.F));
     EXPECT_THAT(std::vector(std::ranges::find_if(switched, [](float sample) { return sample == 0; }), switched.end()),
                 FadesFromTo(0.F, -0.25F));
