@@ -183,7 +183,11 @@ TEST_F(Media, ADamagedFileIsNamedWithOrWithoutASoundCard) {
         const Platform& platform = start(output);
         EXPECT_THAT([&] { platform.audio.load("bad.wav"); }, names("bad.wav"));
         EXPECT_THAT([&] { platform.audio.load("cut.wav"); }, names("cut.wav"));
+        // Also while another track plays, and the bad one would wait for it to fade out.
+        platform.audio.stream("whole.wav", 1, 1);
+        hear(5);
         EXPECT_THAT([&] { platform.audio.stream("bad.wav", 1, 1); }, names("bad.wav"));
+        hear(5);
         EXPECT_THAT([&] { platform.video.playFullScreen("bad.mp4", true); }, names("bad.mp4"));
         EXPECT_THAT([&] { platform.pictures.file("cut.jpg"); }, names("cut.jpg"));
     }

@@ -4,7 +4,17 @@ namespace inkaroo {
 
 void MusicFader::play(std::string path, double volume) {
     wanted = Track{.path = std::move(path), .volume = volume, .take = ++takes};
-    advance();
+    try {
+        advance();
+        // A track that waits for the one before to fade out is opened now all the same, so that a bad file throws
+        // here and not in some later frame.
+        if (playing != wanted) {
+            const SoundReader checked{wanted->path};
+        }
+    } catch (...) {
+        wanted.reset();
+        throw;
+    }
 }
 
 void MusicFader::stop() {
@@ -37,13 +47,7 @@ void MusicFader::advance() {
         playing.reset();
     }
     if (!stream && wanted) {
-        try {
-            stream.emplace(source, wanted->path, true, 0);
-        } catch (...) {
-            // Asked for once, and told once.
-            wanted.reset();
-            throw;
-        }
+        stream.emplace(source, wanted->path, true, 0);
         playing = wanted;
         changed = stretches;
     }
