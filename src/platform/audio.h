@@ -33,6 +33,8 @@ public:
     // Loops a track from its file, without end. There is one stream at a time.
     virtual void stream(std::string_view file, int channel, double volume) = 0;
     virtual void stop(int channel) = 0;
+    // Stops all that `play` started, at once.
+    virtual void stopEffects() = 0;
 };
 
 } // namespace inkaroo

@@ -50,8 +50,9 @@ void SoundPanel::tapped(Vec2 at) {
         flip(music, false);
         sound_engine.musicOnOff();
     } else if (at.y < soundRowEnd) {
-        flip(sound, true);
+        // Switching off stops what plays, and its own click sounds after that.
         sound_engine.soundOnOff();
+        flip(sound, true);
     } else {
         close();
     }

@@ -31,7 +31,7 @@ void VideoPlayer::play(const std::string& file, Callback onDone) {
     case PlatformName::iPhoneOS: playInView(file); break;
     case PlatformName::android:
         doNext();
-        platform.video.playFullScreen(file);
+        platform.video.playFullScreen(file, sound_engine.musicIsOn());
         break;
     case PlatformName::win:
     case PlatformName::macOSX: scope.after(40ms, [this] { doNext(); }).detach(); break;
@@ -52,7 +52,7 @@ void VideoPlayer::playInView(const std::string& file) {
         return true;
     };
     scope.onScreenTouch(skip).detach();
-    platform.video.openView(file, scope.guard([this](const VideoEvent& event) {
+    platform.video.openView(file, sound_engine.musicIsOn(), scope.guard([this](const VideoEvent& event) {
         if (event.error) platform.system.showAlert("Error!", *event.error, "OK");
         if (event.ended) closeView();
     }));

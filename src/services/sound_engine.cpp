@@ -93,6 +93,7 @@ void SoundEngine::soundOnOff() {
     // A switch that was never set goes to off.
     soundOn = soundOn == false;
     database.save(keys::soundOn, *soundOn);
+    if (!*soundOn) audio.stopEffects();
 }
 
 void SoundEngine::musicOnOff() {

@@ -44,8 +44,11 @@ public:
     // The track that is heard; empty for none.
     const std::string& playingMusic() const { return heard; }
 
+    // Switching sound off also stops the effects that play, so that no loop plays on.
     void soundOnOff();
     void musicOnOff();
+    // Whether music is heard, the movies' sound with it.
+    bool musicIsOn() const { return musicOn; }
 
 private:
     const Sound& sound(std::string_view key) const;

@@ -12,8 +12,8 @@
 namespace inkaroo {
 namespace {
 
-// As the game plays them, in LUFS and dBTP. Tracks and movies by their integrated loudness, spoken lines likewise,
-// and the other effects by their loudest moment, in families a step apart.
+// As the game plays them, in LUFS and dBTP. Tracks, movies and tunes by their integrated loudness, spoken lines
+// likewise, and the other effects by their loudest moment, in families a step apart.
 constexpr double musicLoudness = -20;
 constexpr double speechLoudness = musicLoudness + 6;
 constexpr double loudestHit = musicLoudness;
@@ -57,6 +57,11 @@ bool spoken(const Baked& sound) {
     return sound.recipe.find("\nspoken") != std::string::npos;
 }
 
+// A tune that plays in place of the music, as the finish's jingle does.
+bool tune(const Baked& sound) {
+    return familyOf(sound.recipe) == "tunes";
+}
+
 // The other effects are the families' test's.
 TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsUnderTheCeiling) {
     int levelled = 0;
@@ -64,16 +69,16 @@ TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsUnderTheCeiling) {
          {std::tuple{"music", ".abc", ".wav"}, {"movies", ".toml", ".mp4"}, {"sounds", ".sfx", ".wav"}}) {
         const bool effects = source == std::string{".sfx"};
         for (const Baked& sound : baked(folder, source, extension)) {
-            if (effects && !spoken(sound)) continue;
+            if (effects && !spoken(sound) && !tune(sound)) continue;
             SCOPED_TRACE(sound.file.filename());
             const Loudness measured = measureLoudness(sound.file);
             EXPECT_LE(measured.truePeak, truePeakCeiling);
-            EXPECT_NEAR(measured.integrated, effects ? speechLoudness : musicLoudness, tolerance);
+            EXPECT_NEAR(measured.integrated, spoken(sound) ? speechLoudness : musicLoudness, tolerance);
             ++levelled;
         }
     }
-    // Sixteen tracks, five movies and the diver's three lines.
-    EXPECT_EQ(levelled, 24);
+    // Sixteen tracks, five movies, the diver's three lines and the finish's jingle.
+    EXPECT_EQ(levelled, 25);
 }
 
 // Each effect as it plays, at full level in both channels: none louder than its family's place, no family's peaks
@@ -81,7 +86,7 @@ TEST(Loudness, TracksMoviesAndSpokenLinesAreAtTheirsUnderTheCeiling) {
 TEST(Loudness, EffectsPlayInFamiliesAStepApart) {
     std::map<std::string, std::vector<double>, std::less<>> loudest;
     for (const Baked& sound : baked("sounds", ".sfx", ".wav")) {
-        if (spoken(sound)) continue;
+        if (spoken(sound) || tune(sound)) continue;
         const auto family = familyOf(sound.recipe);
         SCOPED_TRACE(sound.file.filename());
         ASSERT_TRUE(family && stepsBelowTheHits.contains(*family));

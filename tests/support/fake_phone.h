@@ -74,10 +74,11 @@ private:
     void stop(int channel) override {
         if (channel == 1) music.clear();
     }
+    void stopEffects() override {}
 
-    void openView(std::string_view, Video::Listener listener) override { movieView = std::move(listener); }
+    void openView(std::string_view, bool, Video::Listener listener) override { movieView = std::move(listener); }
     void closeView() override { movieView = {}; }
-    void playFullScreen(std::string_view) override {}
+    void playFullScreen(std::string_view, bool) override {}
     void post(const std::string&, const std::string& body, Http::Listener) override { posts.push_back(body); }
     void start(StoreService::Listener listener) override { storeListener = std::move(listener); }
     void purchase(const std::vector<std::string>&) override {}

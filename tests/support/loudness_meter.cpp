@@ -28,7 +28,22 @@ double loudestMoment(const std::string& report) {
     return loudest;
 }
 
+double reading(const std::string& text) {
+    return text == "nan" || text == "-inf" ? -std::numeric_limits<double>::infinity() : std::stod(text);
+}
+
 } // namespace
+
+std::vector<double> shortTermLoudness(const std::filesystem::path& file) {
+    const std::string report = reportOf("ffmpeg -nostdin -nostats -hide_banner -v verbose -i '" + file.string() +
+                                        "' -map a:0 -af ebur128=framelog=verbose -f null - 2>&1");
+    std::vector<double> found;
+    const std::regex shortTerm(R"( S:\s*(-?[0-9.]+|-?inf|nan))");
+    for (std::sregex_iterator at(report.begin(), report.end(), shortTerm), end; at != end; ++at)
+        found.push_back(reading((*at)[1]));
+    if (found.empty()) throw std::runtime_error(file.string() + " was not measured: " + report);
+    return found;
+}
 
 Loudness measureLoudness(const std::filesystem::path& file) {
     const std::string quoted = "'" + file.string() + "'";

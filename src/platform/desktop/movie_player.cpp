@@ -16,8 +16,8 @@ MoviePlayer::MoviePlayer(const AssetFolder& folder, Speaker& sound) : assets(fol
 
 MoviePlayer::~MoviePlayer() = default;
 
-void MoviePlayer::openView(std::string_view file, Listener onEvent) {
-    open(file, true);
+void MoviePlayer::openView(std::string_view file, bool withSound, Listener onEvent) {
+    open(file, true, withSound);
     listener = std::move(onEvent);
 }
 
@@ -25,8 +25,8 @@ void MoviePlayer::closeView() {
     if (inView) close();
 }
 
-void MoviePlayer::playFullScreen(std::string_view file) {
-    open(file, false);
+void MoviePlayer::playFullScreen(std::string_view file, bool withSound) {
+    open(file, false, withSound);
 }
 
 void MoviePlayer::step() {
@@ -61,13 +61,13 @@ const Pixels* MoviePlayer::picture() {
     }
 }
 
-void MoviePlayer::open(std::string_view file, bool view) {
+void MoviePlayer::open(std::string_view file, bool view, bool withSound) {
     close();
     reader = std::make_unique<MovieReader>(assets.path(file));
     name = file;
     inView = view;
     elapsed = {};
-    speaker.startMovie(file);
+    speaker.startMovie(file, withSound);
 }
 
 } // namespace inkaroo

@@ -14,9 +14,9 @@ public:
     MoviePlayer(const AssetFolder& folder, Speaker& sound);
     ~MoviePlayer() override;
 
-    void openView(std::string_view file, Listener onEvent) override;
+    void openView(std::string_view file, bool withSound, Listener onEvent) override;
     void closeView() override;
-    void playFullScreen(std::string_view file) override;
+    void playFullScreen(std::string_view file, bool withSound) override;
 
     void step();
     void close();
@@ -27,7 +27,7 @@ public:
     const Pixels* picture();
 
 private:
-    void open(std::string_view file, bool view);
+    void open(std::string_view file, bool view, bool withSound);
 
     const AssetFolder& assets;
     Speaker& speaker;

@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace inkaroo {
@@ -83,33 +84,41 @@ void OpenAlSpeaker::play(const Sound& sound, const Playback& playback) {
 
 void OpenAlSpeaker::stream(std::string_view file, int channel, double volume) {
     select();
-    music.emplace(sourceOf(channel), assets.path(file), true);
-    alSourcef(music->source, AL_GAIN, static_cast<ALfloat>(volume));
+    if (!music || music->source != sourceOf(channel)) music.emplace(sourceOf(channel), stretchesMixed);
+    music->setPaused(gamePaused);
+    music->play(assets.path(file), volume);
 }
 
 void OpenAlSpeaker::stop(int channel) {
     select();
-    if (music && music->source == sourceOf(channel)) music.reset();
+    if (music && music->source == sourceOf(channel)) return music->stop();
     resetSource(sourceOf(channel));
+}
+
+void OpenAlSpeaker::stopEffects() {
+    select();
+    for (const ALuint source : channels)
+        if (!music || source != music->source) resetSource(source);
 }
 
 void OpenAlSpeaker::update() {
     select();
-    // A stream that had run dry when the pause came would start again.
-    if (music && !gamePaused) music->update();
+    if (music) music->update();
     if (movie) movie->update();
 }
 
 void OpenAlSpeaker::setPaused(bool game, bool movieToo) {
     select();
     gamePaused = game;
-    for (const ALuint source : channels) setSourcePaused(source, game);
+    for (const ALuint source : channels)
+        if (!music || source != music->source) setSourcePaused(source, game);
+    if (music) music->setPaused(game);
     setSourcePaused(movieSource, movieToo);
 }
 
-void OpenAlSpeaker::startMovie(std::string_view file) {
+void OpenAlSpeaker::startMovie(std::string_view file, bool withSound) {
     select();
-    movie.emplace(movieSource, assets.path(file), false);
+    movie.emplace(movieSource, assets.path(file), false, withSound ? 1 : 0);
 }
 
 void OpenAlSpeaker::stopMovie() {
@@ -155,8 +164,21 @@ bool OpenAlSpeaker::openCard() {
 }
 
 void OpenAlSpeaker::render(float* stereo, int frameCount) {
-    alcRenderSamplesSOFT(device.get(), stereo, frameCount);
+    for (int given = 0; given < frameCount;) {
+        if (stretchGiven == fadeFrames) mixStretch();
+        const int count = std::min(frameCount - given, fadeFrames - stretchGiven);
+        std::copy_n(stretch.begin() + 2 * stretchGiven, 2 * count, stereo + 2 * given);
+        stretchGiven += count;
+        given += count;
+    }
     limiter.process({stereo, 2 * static_cast<std::size_t>(frameCount)});
+}
+
+// OpenAL eases a change of gain over all that one call mixes, so every call mixes the length of one fade.
+void OpenAlSpeaker::mixStretch() {
+    alcRenderSamplesSOFT(device.get(), stretch.data(), fadeFrames);
+    stretchGiven = 0;
+    ++stretchesMixed;
 }
 
 void OpenAlSpeaker::feedCard(void* speaker, Uint8* bytes, int size) {

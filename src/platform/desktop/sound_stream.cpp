@@ -7,9 +7,10 @@ constexpr Ms pieceLength = 250ms;
 
 } // namespace
 
-SoundStream::SoundStream(ALuint player, std::string path, bool looping)
+SoundStream::SoundStream(ALuint player, std::string path, bool looping, double gain)
     : source(player), reader(std::move(path)), loop(looping) {
     resetSource(source);
+    alSourcef(source, AL_GAIN, static_cast<ALfloat>(gain));
     alGenBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
     for (const ALuint buffer : buffers) enqueue(buffer);
     alSourcePlay(source);

@@ -13,7 +13,7 @@ namespace inkaroo {
 // Plays a file through an OpenAL source, a piece at a time.
 class SoundStream {
 public:
-    SoundStream(ALuint player, std::string path, bool looping);
+    SoundStream(ALuint player, std::string path, bool looping, double gain = 1);
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
     ~SoundStream();

@@ -28,12 +28,13 @@ public:
     void play(const Sound& /*sound*/, const Playback& /*playback*/) override {}
     void stream(std::string_view file, int channel, double volume) override;
     void stop(int /*channel*/) override {}
+    void stopEffects() override {}
 
     // Keeps the streams fed.
     virtual void update() {}
     virtual void setPaused(bool /*game*/, bool /*movie*/) {}
 
-    virtual void startMovie(std::string_view /*file*/) {}
+    virtual void startMovie(std::string_view /*file*/, bool /*withSound*/) {}
     virtual void stopMovie() {}
     // How much of the movie a sound card has played.
     virtual std::optional<Ms> moviePosition() const { return std::nullopt; }

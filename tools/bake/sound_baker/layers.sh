@@ -135,8 +135,9 @@ lasts() { finishing+=(pad 0 "$1" fade h 0 "$1" "$(calc "$1 * 0.3")"); }
 # loops LENGTH: makes an endless loop.
 loops() { loopLength=$1; }
 
-# family hits|taps|events|interface: the effect's role in play, which sets its level (see bake-effect): blows, the
-# sounds of a move, what happens to the hero and the world, and the screens' controls.
+# family hits|taps|events|interface|tunes: the effect's role in play, which sets its level (see bake-effect): blows,
+# the sounds of a move, what happens to the hero and the world, the screens' controls, and a tune that plays in place of
+# the music.
 family() { family=$1; }
 
 # spoken: a line that must be understood over the music, levelled by its loudness rather than by its loudest moment.
