@@ -25,21 +25,25 @@ struct Range {
 
 inline constexpr Range neverNegative{0};
 
-// The catalogue of the current layout: every key that the game writes, which a start checks a file against. A key is
-// listed as it is made, so none can be written without being known.
+// The catalogue of the current layout: every key that the game writes, and every family of keys with a variable part,
+// in one table that holds before `main` (keys.cpp). A start checks a file against it alone; a key that is not in it
+// cannot be made, so none is written unknown.
 namespace catalogue {
 
 struct Entry {
+    // The key, or the prefix of a family's keys.
+    std::string_view name;
     Protection protection = Protection::plain;
-    // Whether the game ever writes this text for the key: for a key of a few words, one of them.
+    // Whether the game ever writes this text for the key.
     bool (*writes)(std::string_view text) = nullptr;
+    // For a family, whether the rest of a key names one of its members.
+    bool (*member)(std::string_view rest) = nullptr;
 };
 
-void list(const std::string& name, Entry entry);
-// Keys such as a receipt's, which are a prefix and an id.
-void listFamily(std::string_view prefix, Entry entry);
 // None for a key that the current layout does not hold.
 const Entry* find(std::string_view key);
+// Throws std::logic_error for a key that the table leaves out, or lists otherwise protected.
+void require(std::string_view key, Protection protection);
 
 } // namespace catalogue
 
@@ -56,11 +60,6 @@ bool writesText(std::string_view text) {
         return true;
 }
 
-// The keys of a family share a prefix, which is listed in their stead.
-struct Family {
-    std::string_view prefix;
-};
-
 template <class T>
 struct SaveKey {
     using Value = T;
@@ -68,13 +67,7 @@ struct SaveKey {
     SaveKey(std::string key, Protection protect = Protection::plain, T fallbackValue = {}, Place where = Place::slot,
             Range numbers = {})
         : name(std::move(key)), protection(protect), fallback(std::move(fallbackValue)), place(where), range(numbers) {
-        catalogue::list(name, {protection, &writesText<T>});
-    }
-
-    SaveKey(Family family, std::string_view member, Protection protect, T fallbackValue, Place where)
-        : name(std::string{family.prefix} + std::string{member}), protection(protect),
-          fallback(std::move(fallbackValue)), place(where) {
-        catalogue::listFamily(family.prefix, {protection, &writesText<T>});
+        catalogue::require(name, protection);
     }
 
     std::string name;
@@ -152,7 +145,7 @@ inline const SaveKey<double> timeComplete{"timeComplete", plain, 0, Place::slot,
 
 // True once that transaction of the device's store has been paid out.
 inline SaveKey<bool> credited(const std::string& transactionId) {
-    return {Family{"credited_"}, transactionId, hashed, false, Place::global};
+    return {"credited_" + transactionId, hashed, false, Place::global};
 }
 
 // "movie1" to "movie4": true until the slot has seen it.
