@@ -44,7 +44,7 @@ constexpr auto entries = std::to_array<Entry>({
     key<std::string>("shop", hashed),
     key<bool>("introShown", plain),
     key<Consent>("useGameCenter", plain),
-    family<bool>("credited_", hashed, anyMember),
+    family<bool>(keys::receiptPrefix, hashed, anyMember),
     // Each slot.
     key<GameMode>("gameMode", plain),
     key<MapType>("levelType", plain),

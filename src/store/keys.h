@@ -143,9 +143,11 @@ inline const SaveKey<std::string> dress_last_added{"dress_last_added", plain, st
 inline const SaveKey<double> timeTotal{"timeTotal", plain, 0, Place::slot, neverNegative};
 inline const SaveKey<double> timeComplete{"timeComplete", plain, 0, Place::slot, neverNegative};
 
+// Of the keys below, each followed by a transaction's id.
+inline constexpr std::string_view receiptPrefix = "credited_";
 // True once that transaction of the device's store has been paid out.
 inline SaveKey<bool> credited(const std::string& transactionId) {
-    return {"credited_" + transactionId, hashed, false, Place::global};
+    return {std::string{receiptPrefix} + transactionId, hashed, false, Place::global};
 }
 
 // "movie1" to "movie4": true until the slot has seen it.

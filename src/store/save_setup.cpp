@@ -9,8 +9,6 @@
 namespace inkaroo {
 namespace {
 
-constexpr std::string_view receiptPrefix = "credited_";
-
 void setUpFreshInstallation(Database& database) {
     database.dropTables();
     database.save(keys::shop, "");
@@ -31,9 +29,10 @@ void mendSlots(Database& database) {
         }
     std::vector<std::string> receipts;
     for (const auto& key : database.rowsOf(0) | std::views::keys)
-        if (key.starts_with(receiptPrefix) && !database.rowsOf(0).contains(integrityKey(key))) receipts.push_back(key);
+        if (key.starts_with(keys::receiptPrefix) && !database.rowsOf(0).contains(integrityKey(key)))
+            receipts.push_back(key);
     for (const std::string& receipt : receipts)
-        database.save(keys::credited(receipt.substr(receiptPrefix.size())), true);
+        database.save(keys::credited(receipt.substr(keys::receiptPrefix.size())), true);
 }
 
 // 4. settle the version. A version that it does not know is left alone.
