@@ -45,7 +45,10 @@ void DatabaseUpdater::runStep() {
 }
 
 void DatabaseUpdater::finishMigration() {
-    if (targetVersion == databaseVersion) forgetUnknownKeys(database);
+    if (targetVersion == databaseVersion) {
+        forgetUnknownKeys(database);
+        takeOffUnowned(database);
+    }
     database.save(keys::databaseVersion, targetVersion);
     database.holdCommits(false);
     database.commit();

@@ -40,7 +40,8 @@ constexpr Entry family(std::string_view prefix, Protection protection, bool (*me
 
 constexpr auto entries = std::to_array<Entry>({
     // Slot 0.
-    key<int>("databaseVersion", plain),
+    // One that is no number counts as none, and the keys tell the layout.
+    key<std::string>("databaseVersion", plain),
     key<std::string>("shop", hashed),
     key<bool>("introShown", plain),
     key<Consent>("useGameCenter", plain),
@@ -222,6 +223,12 @@ bool writes(const std::string& key, const std::string& value) {
 bool isProtected(const std::string& key) {
     const auto* entry = catalogue::find(key);
     return entry ? entry->protection == hashed : isProtectedInVersionOne(key);
+}
+
+bool writes(int version, const std::string& key, const std::string& value) {
+    if (version > inkaroo::databaseVersion) return true;
+    if (version > 1 || !isVersionOne(key)) return writes(key, value);
+    return key.starts_with("levelMode") ? writesText<LevelMode>(value) : writesText<int>(value);
 }
 
 bool isVersionOne(const std::string& key) {

@@ -47,17 +47,13 @@ void require(std::string_view key, Protection protection);
 
 } // namespace catalogue
 
-// A value of this type is one of a few words.
-template <class T>
-inline constexpr bool hasWords =
-    std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::optional<Campaign>>;
-
+// A number reads as a number and a word is one of its type's; any text is a text.
 template <class T>
 bool writesText(std::string_view text) {
-    if constexpr (hasWords<T>)
-        return Saved<T>::read(text).has_value();
-    else
+    if constexpr (std::is_same_v<T, std::string>)
         return true;
+    else
+        return Saved<T>::read(text).has_value();
 }
 
 template <class T>
@@ -169,6 +165,8 @@ SaveKey<bool> showAttention(Campaign campaign, int level);
 bool isKnown(const std::string& key);
 // Whether the game writes that text for the key. Any text, for a key that it does not know.
 bool writes(const std::string& key, const std::string& value);
+// The same for a file of that version, which is judged by its own layout's words: any text where it is newer.
+bool writes(int version, const std::string& key, const std::string& value);
 // Whether the key is protected by an integrity row, in this layout or in version 1.
 bool isProtected(const std::string& key);
 // Whether it is a level key of version 1, which later versions no longer have.

@@ -3,6 +3,7 @@
 #include "store/keys.h"
 #include "store/save_layout.h"
 #include "store/save_log.h"
+#include "store/worn_items.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
@@ -149,8 +150,8 @@ bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integri
 // Every rule by which a start refuses a file, in the order in which they are tried. A key or a value that the game
 // never writes is judged only in the current layout: an older file is known only through its migration, and a newer
 // one is left alone.
-const std::array<Rule, 11>& rules() {
-    static const std::array<Rule, 11> all{
+const std::array<Rule, 12>& rules() {
+    static const std::array<Rule, 12> all{
         Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
              [](const Subject& it) {
                  std::error_code error;
@@ -194,11 +195,21 @@ const std::array<Rule, 11>& rules() {
              }},
         Rule{"an unknown value", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) {
-                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
-                 return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
-                     return when(!keys::writes(key, value), [&] {
+                 const int version = versionOf(*it.tables);
+                 return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
+                     return when(!keys::writes(version, key, value), [&] {
                          return fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key),
                                             shown(value));
+                     });
+                 });
+             }},
+        Rule{"a worn item that is not owned", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
+                 return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
+                     const auto item = unownedItem(it.tables->front(), key, value);
+                     return when(item.has_value(), [&] {
+                         return fmt::format("a worn item that was never bought, \"{}\" = \"{}\"", key, shown(*item));
                      });
                  });
              }},
