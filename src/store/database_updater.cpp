@@ -49,7 +49,7 @@ void DatabaseUpdater::finishMigration() {
         forgetUnknownKeys(database);
         takeOffUnowned(database);
     }
-    database.save(keys::databaseVersion, targetVersion);
+    database.saveVersion(targetVersion);
     database.holdCommits(false);
     database.commit();
 

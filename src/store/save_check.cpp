@@ -147,11 +147,21 @@ bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integri
     return ours == 0 && theirs > 0;
 }
 
+// Before it is believed, for it tells which checks apply. Older versions of the game wrote it without an integrity
+// row; either kind of platform's row is taken, which the rule of the other kind of platform judges.
+bool versionRowHolds(const Table& global, const Integrity& integrity) {
+    const std::string& key = keys::databaseVersion.name;
+    const auto row = global.find(integrityKey(key));
+    const auto value = global.find(key);
+    if (row == global.end() || value == global.end()) return true;
+    return row->second == integrity.of(key, value->second) || row->second == integrity.asOtherKind(key, value->second);
+}
+
 // Every rule by which a start refuses a file, in the order in which they are tried. A key or a value that the game
 // never writes is judged only in the current layout: an older file is known only through its migration, and a newer
 // one is left alone.
-const std::array<Rule, 12>& rules() {
-    static const std::array<Rule, 12> all{
+const std::array<Rule, 13>& rules() {
+    static const std::array<Rule, 13> all{
         Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
              [](const Subject& it) {
                  std::error_code error;
@@ -178,6 +188,11 @@ const std::array<Rule, 12>& rules() {
              [](const Subject& it) { return when(cutShort(*it.sqlite), "it is shorter than its pages"); }},
         Rule{"a strange table", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) { return strangeTable(*it.sqlite); }},
+        Rule{"a version row that its integrity row belies", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 return when(!versionRowHolds(it.tables->front(), *it.integrity),
+                             "its version row does not match its integrity row");
+             }},
         Rule{"an overlong row", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) {
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {

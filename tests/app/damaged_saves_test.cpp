@@ -174,8 +174,8 @@ const std::vector<Damage>& damages() {
          }},
         {"nothing, but it is of a newer version and holds a row of its own",
          [](auto& phone) {
-             edit(phone, "UPDATE zero SET value = '4' WHERE key = 'databaseVersion';"
-                         "INSERT INTO one (key, value) VALUES ('levelSelectX', '5')");
+             edit(phone, signedRow(phone, "zero", "databaseVersion", "4") +
+                             "INSERT INTO one (key, value) VALUES ('levelSelectX', '5')");
          },
          std::string{untouched},
          [](Game& game, FakePhone&) {
@@ -198,8 +198,24 @@ const std::vector<Damage>& damages() {
          refused("The save file is damaged")},
         {"the version row",
          [](auto& phone) { edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion'"); },
+         refused("The save file is damaged")},
+        // Which would take it for newer, and check none of its keys and values.
+        {"one bit of the version row",
+         [](auto& phone) {
+             edit(phone, "UPDATE zero SET value = '7' WHERE key = 'databaseVersion';"
+                         "UPDATE one SET value = 'urue' WHERE key = 'soundOn'");
+         },
+         refused("The save file is damaged")},
+        {"the version row, where older versions of the game wrote no integrity row",
+         [](auto& phone) {
+             edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion';"
+                         "DELETE FROM zero WHERE key = '#databaseVersion'");
+         },
          std::string{untouched},
-         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion); }},
+         [](Game& game, FakePhone&) {
+             EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion);
+             EXPECT_TRUE(game.database.rowsOf(0).contains("#databaseVersion"));
+         }},
         {"its last byte",
          [](auto& phone) {
              fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1);
@@ -231,14 +247,19 @@ const std::vector<Damage>& damages() {
          [](auto& phone) { edit(phone, "UPDATE one SET value = NULL WHERE key = 'gameMode'"); }, "slots: new 240 new"},
         {"slot 1's table, dropped", [](auto& phone) { edit(phone, "DROP TABLE one"); }, "slots: new 240 new"},
         {"the version row, removed", [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = 'databaseVersion'"); },
+         refused("The save file is damaged")},
+        {"the version row's integrity row, removed, as older versions of the game wrote it",
+         [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = '#databaseVersion'"); }, std::string{untouched},
+         [](Game& game, FakePhone&) { EXPECT_TRUE(game.database.rowsOf(0).contains("#databaseVersion")); }},
+        {"the version row and its integrity row, removed",
+         [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key IN ('databaseVersion', '#databaseVersion')"); },
          std::string{untouched},
          [](Game& game, FakePhone&) {
              EXPECT_EQ(game.database.load(keys::shop), ",hat_6,upg_1");
              EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion);
          }},
         {"the version row, set back to 1 on the current layout",
-         [](auto& phone) { edit(phone, "UPDATE zero SET value = '1' WHERE key = 'databaseVersion'"); },
-         std::string{untouched}},
+         [](auto& phone) { edit(phone, signedRow(phone, "zero", "databaseVersion", "1")); }, std::string{untouched}},
         {"numbers, at their brink",
          [](auto& phone) {
              edit(phone, signedRow(phone, "one", "levelCost", "-100000") +

@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(game->popups.top(), nullptr);
         game.reset();
         EXPECT_EQ(readRows(phone, "zero"),
-                  desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_2,acc_15,acc_13,hat_5"}}));
+                  desktopRows({}, {{"databaseVersion", "3"}, {"shop", ",hat_2,acc_15,acc_13,hat_5"}}));
         EXPECT_EQ(readRows(phone, "one"), newSlot);
         EXPECT_EQ(readRows(phone, "two"), desktopRows({{"dress_acc_name", ""}}, {{"gameMode", "new"}}));
     }
@@ -126,7 +126,7 @@ TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
         EXPECT_EQ(game->loader.stage(), storeStage + 1) << version;
         game.reset();
         EXPECT_EQ(readRows(phone, "one"), current) << version;
-        EXPECT_EQ(readRows(phone, "zero"), desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_6"}})) << version;
+        EXPECT_EQ(readRows(phone, "zero"), desktopRows({}, {{"databaseVersion", "3"}, {"shop", ",hat_6"}})) << version;
     }
 }
 
