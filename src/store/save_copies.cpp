@@ -119,6 +119,27 @@ std::set<std::string> goodKept(std::vector<std::string> names, const std::string
     return kept;
 }
 
+// Through a draft, so that `target` is whole or missing.
+void copyWhole(const std::string& source, const std::string& target, std::error_code& error) {
+    const std::string draft = target + std::string{draftSuffix};
+    fs::copy_file(source, draft, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(draft, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+}
+
+// The log beside the save goes with what is kept as damaged, and its index goes. SQLite leaves an empty log beside a
+// file that it only read.
+void keepLog(const std::string& save, const std::string& damaged, std::error_code& error) {
+    const std::string log = save + std::string{logSuffix};
+    if (fs::exists(log, error) && fs::file_size(log, error) > 0 && !error)
+        copyWhole(log, damaged + std::string{logSuffix}, error);
+    if (!error) fs::remove(log, error);
+    if (!error) fs::remove(save + "-shm", error);
+}
+
 // Fails unless this game holds the save's place, and the file there is the one that was `seen`.
 void expectUnchanged(const SaveLock& lock, const std::string& path, std::optional<FileIdentity> seen) {
     if (lock.available() && !lock.held()) throw std::runtime_error("another copy of the game has the save file open");
@@ -208,7 +229,7 @@ bool SaveCopies::anyHoldsRows() const {
     });
 }
 
-void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) const {
+void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, const Callback& afterEachStep) const {
     const SaveLock lock{path};
     expectUnchanged(lock, path, seen);
 
@@ -217,29 +238,30 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) cons
         SQLite::Database source{copy.path, SQLite::OPEN_READONLY};
         backUpInto(source, draft, copy.start);
     }
+    const auto step = [&](const std::function<void(std::error_code&)>& action, std::error_code& error) {
+        if (error) return;
+        action(error);
+        if (afterEachStep) afterEachStep();
+    };
+    const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
     std::error_code error;
-    std::string damaged;
     if (seen) {
-        damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
-        fs::create_hard_link(path, damaged, error);
-        if (error) fs::copy_file(path, damaged, error);
-        const std::string log = std::string{logSuffix};
-        // SQLite leaves an empty log beside a file that it only read.
-        if (!error && fs::exists(path + log))
-            fs::file_size(path + log) == 0 ? void(fs::remove(path + log, error))
-                                           : fs::rename(path + log, damaged + log, error);
-        if (!error) fs::remove(path + "-shm", error);
-        if (!error) fs::rename(draft, path, error);
+        // A copy of its own, so that no later write to the save reaches what was kept.
+        step([&](std::error_code& failed) { copyWhole(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
     } else {
+        // SQLite would replay a log left there onto the copy put back.
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
         // Only if no one has put a file there meanwhile.
-        fs::create_hard_link(draft, path, error);
+        step([&](std::error_code& failed) { fs::create_hard_link(draft, path, failed); }, error);
     }
     std::error_code ignored;
     fs::remove(draft, ignored);
     if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
     std::vector<Copy> older = copies(std::string{damagedPrefix});
     sortByName(older);
-    prune(older, damaged, keptDamaged);
+    prune(older, seen ? damaged : "", keptDamaged);
 }
 
 std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/task.h"
 #include "store/integrity.h"
 #include "store/save_lock.h"
 
@@ -60,9 +61,11 @@ public:
     bool anyHoldsRows() const;
 
     // Puts `copy` in the file's place under the lock of a running game, through a draft, so that the file is never
-    // missing or empty. What lay there, with its log, is kept as damaged. Refuses when another copy of the game has the
-    // file, or when it is no longer what was `seen` (none when it was missing).
-    void goBack(const Copy& copy, std::optional<FileIdentity> seen) const;
+    // missing or empty. What lay there, with its log, is first copied as damaged; a log left beside a missing file is
+    // kept so too. Refuses when another copy of the game has the file, or when it is no longer what was `seen` (none
+    // when it was missing). A kill after any step leaves the damaged file, or the copy, in its place, and never the
+    // save and what was kept as one file under two names; `afterEachStep` looks at each.
+    void goBack(const Copy& copy, std::optional<FileIdentity> seen, const Callback& afterEachStep = {}) const;
     // Keeps the file and its damaged log as they are, then lets SQLite replay the log up to its damage into the file,
     // under the same lock and on the same terms as going back. Names the copy.
     std::string replayLogUpToDamage(std::optional<FileIdentity> seen) const;

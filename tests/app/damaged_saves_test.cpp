@@ -445,6 +445,44 @@ TEST_F(GoingBack, LeavesAFileThatWasPutThereSinceItWasCheckedAlone) {
     EXPECT_THAT(damagedCopies(phone), testing::IsEmpty());
 }
 
+// A kill may come between any two steps: the save's place then holds the damaged file or the copy, and what was kept
+// is a file of its own, which later play cannot change.
+TEST_F(GoingBack, LeavesAfterEachStepTheDamagedFileOrTheCopyAndNeverOneFileUnderTwoNames) {
+    const std::string save = phone.documentPath("data.db");
+    const std::string copy = bytesOf(phone.documentPath("data.last-good.db"));
+    const SaveCopies copies{save};
+    const auto good = copies.newestGood(Integrity{true, phone.config.saveSalt});
+    ASSERT_TRUE(good);
+    int steps = 0;
+    copies.goBack(*good, identityOf(save), [&] {
+        ++steps;
+        const std::string there = bytesOf(save);
+        EXPECT_TRUE(there == damaged || readableRows(save) == readableRows(good->path)) << "step " << steps;
+        EXPECT_EQ(fs::hard_link_count(save), 1) << "step " << steps;
+    });
+    EXPECT_GE(steps, 2);
+    ASSERT_EQ(damagedCopies(phone).size(), 1);
+    EXPECT_EQ(bytesOf(damagedCopies(phone).front()), damaged);
+}
+
+// SQLite would replay a log that lay beside a missing file onto the copy put back.
+TEST_F(GoingBack, OnAMissingFileMovesTheLogLeftBesideItAsideFirst) {
+    overwrite(phone, "data.db", pristine());
+    leaveLog(phone);
+    const std::string log = bytesOf(phone.documentPath("data.db-wal"));
+    overwrite(phone, "data.db-shm", std::string(32768, '\0'));
+    fs::remove(phone.documentPath("data.db"));
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    refusal.mend->action();
+
+    EXPECT_FALSE(fs::exists(phone.documentPath("data.db-wal")));
+    EXPECT_FALSE(fs::exists(phone.documentPath("data.db-shm")));
+    EXPECT_EQ(readableRows(phone.documentPath("data.db")), readableRows(phone.documentPath("data.last-good.db")));
+    EXPECT_THAT(filesStartingWith(phone, "data.damaged."), testing::SizeIs(1));
+    EXPECT_EQ(startAndLook(phone), untouched);
+}
+
 TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {
     std::vector<std::string> made;
     for (int round = 0; round < 8; ++round) {
