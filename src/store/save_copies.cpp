@@ -30,8 +30,10 @@ constexpr std::string_view logSuffix = "-wal";
 constexpr std::string_view draftSuffix = ".new";
 // The length of the date in a copy's time, which tells its day.
 constexpr std::size_t dateLength = std::string_view{"2026-12-29"}.size();
-// Where SQLite's header keeps the number that the program gives the file, which the copies' start is.
-constexpr std::streamoff startOffset = 60;
+// Where SQLite's header keeps the two numbers that the program gives the file: a copy's place in the order in which
+// the copies were taken, and the time of the start that took it, in seconds.
+constexpr std::streamoff takenOffset = 60;
+constexpr std::streamoff timeOffset = 68;
 
 std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
     std::error_code error;
@@ -39,12 +41,22 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
         std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
 }
 
-std::uint32_t startOf(const fs::path& file) {
+std::uint32_t headerWord(const fs::path& file, std::streamoff offset) {
     std::ifstream bytes{file, std::ios::binary};
     std::array<unsigned char, 4> word{};
-    bytes.seekg(startOffset);
+    bytes.seekg(offset);
     if (!bytes.read(reinterpret_cast<char*>(word.data()), word.size())) return 0;
     return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
+}
+
+std::uint32_t takenOf(const fs::path& file) {
+    return headerWord(file, takenOffset);
+}
+
+// That of the start that took it, which a file's own time may belie; a copy taken otherwise has only that.
+std::chrono::system_clock::time_point takenAt(const fs::path& file) {
+    const std::uint32_t seconds = headerWord(file, timeOffset);
+    return seconds == 0 ? writtenAt(file) : std::chrono::system_clock::time_point{std::chrono::seconds{seconds}};
 }
 
 // Named "<stem>.<prefix><time>.db", where the time begins with a digit.
@@ -61,13 +73,16 @@ bool hasLog(const std::string& copy) {
 }
 
 // Whole in `draft`, or throws.
-void backUpInto(SQLite::Database& source, const std::string& draft, std::uint32_t start) {
+void backUpInto(SQLite::Database& source, const std::string& draft, std::uint32_t taken) {
     try {
         SQLite::Database copy{draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
         SQLite::Backup backup{copy, source};
         if (backup.executeStep() != SQLITE_DONE) throw std::runtime_error{"the file was busy"};
         // A copy is read without a log beside it.
-        copy.exec(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA user_version = {}", start));
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+        copy.exec(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA user_version = {}; PRAGMA application_id = {}",
+                              static_cast<std::int32_t>(taken), static_cast<std::int32_t>(now.count())));
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -94,10 +109,10 @@ std::pair<std::string, int> nameOrder(const std::string& path) {
     return {stem.substr(0, dash), std::stoi(tail)};
 }
 
-// Newest first: by the start that took them, and those of one start by name.
-void sortByStart(std::vector<SaveCopies::Copy>& copies) {
+// Newest first: by the order in which they were taken, and those taken otherwise by name.
+void sortByTaking(std::vector<SaveCopies::Copy>& copies) {
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) {
-        return std::pair{copy.start, nameOrder(copy.path)};
+        return std::pair{copy.taken, nameOrder(copy.path)};
     });
 }
 
@@ -105,12 +120,14 @@ void sortByName(std::vector<SaveCopies::Copy>& copies) {
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return nameOrder(copy.path); });
 }
 
-// Of the generations of good copies, the newest few and the newest of each of the last days.
-std::set<std::string> goodKept(std::vector<std::string> names, const std::string& dayStart) {
-    std::ranges::sort(names, std::greater{});
+// Of the generations of good copies, those of the last few starts and the newest of each of the last days, by the
+// order in which they were taken: the clock of a start may have been set wrong, and its copies named so.
+std::set<std::string> goodKept(std::vector<SaveCopies::Copy> generations, const std::string& dayStart) {
+    sortByTaking(generations);
     std::set<std::string> kept;
     std::set<std::string> days;
-    for (const std::string& name : names) {
+    for (const SaveCopies::Copy& copy : generations) {
+        const std::string name = fs::path{copy.path}.filename();
         const std::string day = name.substr(dayStart.size(), dateLength);
         if (kept.size() < SaveCopies::keptStarts || (!days.contains(day) && days.size() < SaveCopies::keptDays))
             kept.insert(name);
@@ -161,7 +178,7 @@ void SaveCopies::keepBeforeRewrite(SQLite::Database& file) const {
     backUp(file, copy);
     std::vector<Copy> older = copies("");
     std::erase_if(older, [](const Copy& other) { return hasLog(other.path); });
-    sortByStart(older);
+    sortByTaking(older);
     prune(older, copy, keptRewrites);
 }
 
@@ -202,7 +219,7 @@ void SaveCopies::removeDrafts() const {
 
 std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrity) const {
     std::vector<Copy> all = candidates();
-    sortByStart(all);
+    sortByTaking(all);
     for (const Copy& copy : all) {
         // Such a copy is the record of a log; SQLite would replay it.
         if (hasLog(copy.path)) continue;
@@ -236,7 +253,7 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, cons
     const std::string draft = fmt::format("{}.{}{}", path, ::getpid(), draftSuffix);
     {
         SQLite::Database source{copy.path, SQLite::OPEN_READONLY};
-        backUpInto(source, draft, copy.start);
+        backUpInto(source, draft, copy.taken);
     }
     const auto step = [&](const std::function<void(std::error_code&)>& action, std::error_code& error) {
         if (error) return;
@@ -305,7 +322,7 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
         if (isCopy(entry.path(), file.stem(), prefix))
-            found.push_back({entry.path(), startOf(entry.path()), writtenAt(entry.path())});
+            found.push_back({entry.path(), takenOf(entry.path()), takenAt(entry.path())});
     return found;
 }
 
@@ -313,17 +330,16 @@ std::vector<SaveCopies::Copy> SaveCopies::candidates() const {
     std::vector<Copy> all = copies(std::string{goodPrefix});
     std::ranges::move(copies(""), std::back_inserter(all));
     std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), startOf(lastGood()), writtenAt(lastGood())});
+    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), takenOf(lastGood()), takenAt(lastGood())});
     return all;
 }
 
 void SaveCopies::pruneGood() const {
-    std::vector<std::string> names;
-    for (const Copy& copy : copies(std::string{goodPrefix})) names.push_back(fs::path{copy.path}.filename());
+    const std::vector<Copy> generations = copies(std::string{goodPrefix});
     const std::string dayStart = fs::path{path}.stem().string() + '.' + std::string{goodPrefix};
-    const std::set<std::string> kept = goodKept(names, dayStart);
-    for (const std::string& name : names)
-        if (!kept.contains(name)) removeWithLog(fs::path{path}.parent_path() / name);
+    const std::set<std::string> kept = goodKept(generations, dayStart);
+    for (const Copy& copy : generations)
+        if (!kept.contains(fs::path{copy.path}.filename())) removeWithLog(copy.path);
 }
 
 void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const {
@@ -331,16 +347,16 @@ void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::s
     for (std::size_t index = kept - 1; index < older.size(); ++index) removeWithLog(older[index].path);
 }
 
-std::uint32_t SaveCopies::nextStart() const {
+std::uint32_t SaveCopies::nextTaken() const {
     std::uint32_t newest = 0;
-    for (const Copy& copy : candidates()) newest = std::max(newest, copy.start);
+    for (const Copy& copy : candidates()) newest = std::max(newest, copy.taken);
     return newest + 1;
 }
 
 // A copy is either whole or not there.
 void SaveCopies::backUp(SQLite::Database& source, const std::string& target) const {
     const std::string draft = target + std::string{draftSuffix};
-    backUpInto(source, draft, nextStart());
+    backUpInto(source, draft, nextTaken());
     std::error_code error;
     fs::rename(draft, target, error);
     if (error) {

@@ -24,8 +24,9 @@ namespace inkaroo {
 // - "data.<time>.db", the newest few taken before the game rewrote the file, or found a log beside it (then with the
 //   log);
 // - "data.damaged.<time>.db", the newest few of what lay in the file's place when a copy was put back.
-// Each copy taken through SQLite carries the number of the start that took it, by which the copies are ordered: a
-// clock may be set back, or a folder copied without its times. Every failure throws a std::runtime_error.
+// Each copy taken through SQLite carries its place in the order in which the copies were taken, by which they are
+// ordered, kept and let go, and the time of the start that took it: a clock may be set wrong, or a folder copied
+// without its times. Every failure throws a std::runtime_error.
 class SaveCopies {
 public:
     static constexpr std::size_t keptRewrites = 5;
@@ -35,9 +36,9 @@ public:
 
     struct Copy {
         std::string path;
-        // That of the start that took it, counted by the copies: 0 for one taken otherwise.
-        std::uint32_t start = 0;
-        // When it was last written, to tell the player.
+        // One more than that of the copy taken before it: 0 for one taken otherwise.
+        std::uint32_t taken = 0;
+        // Of the start that took it, to tell the player; for one taken otherwise, when it was last written.
         std::chrono::system_clock::time_point time;
     };
 
@@ -79,8 +80,8 @@ private:
     void pruneGood() const;
     // Beyond `kept` of the copies with that prefix, the oldest by the order given, but never `taken`.
     void prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const;
-    // The start after the newest that took a copy.
-    std::uint32_t nextStart() const;
+    // The place of the next copy in the order of taking.
+    std::uint32_t nextTaken() const;
     // Whole in `target`, through a draft, carrying this start's number.
     void backUp(SQLite::Database& source, const std::string& target) const;
 

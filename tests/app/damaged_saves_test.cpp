@@ -4,6 +4,7 @@
 #include "util/hmac.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -481,6 +482,16 @@ TEST_F(GoingBack, OnAMissingFileMovesTheLogLeftBesideItAsideFirst) {
     EXPECT_EQ(readableRows(phone.documentPath("data.db")), readableRows(phone.documentPath("data.last-good.db")));
     EXPECT_THAT(filesStartingWith(phone, "data.damaged."), testing::SizeIs(1));
     EXPECT_EQ(startAndLook(phone), untouched);
+}
+
+// A folder copied without its times, or a file touched since, tells nothing of when its start was.
+TEST_F(GoingBack, NamesTheCopyByTheTimeOfTheStartThatTookIt) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    fs::last_write_time(phone.documentPath("data.last-good.db"), fs::file_time_type{});
+    const Refusal refusal = refusalOf(phone);
+    EXPECT_THAT(refusal.advice, testing::HasSubstr(fmt::format("from {:%Y-%m-%d}", local)));
 }
 
 TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {

@@ -288,6 +288,28 @@ TEST_F(SaveStore, KeepsTheGoodCopiesOfTheLastFewStartsAndOfTheLastDaysPlayed) {
     EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, "9");
 }
 
+// Names tell the local time of a start, which may have been set wrong: ten starts with the clock a year ahead, then
+// three with it set right.
+TEST_F(SaveStore, KeepsTheGoodCopiesOfTheNewestStartsWhateverTheirNamesSay) {
+    constexpr int aheadStarts = 10;
+    constexpr int starts = aheadStarts + 3;
+    const std::string lastGood = phone.documentPath("data.last-good.db");
+    for (int start = 0; start < starts; ++start) {
+        if (std::filesystem::exists(lastGood))
+            std::filesystem::last_write_time(lastGood, noonDaysAgo(start <= aheadStarts ? -365 : 0));
+        open();
+        database->save(keys::totalPearls, start);
+        database->closeDatabase();
+    }
+    std::vector<int> kept;
+    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+        if (entry.path().filename().string().starts_with("data.good."))
+            kept.push_back(std::stoi(readRows(entry.path(), "one").find("totalPearls")->second));
+    // The last good copy holds the newest, and the generations before it the three before that.
+    EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, std::to_string(starts - 2));
+    EXPECT_THAT(kept, testing::IsSupersetOf({starts - 3, starts - 4, starts - 5}));
+}
+
 TEST_F(SaveStore, ASaveWhoseFileLeftItsFolderIsToldAsNotSaved) {
     for (const auto& leave : std::vector<std::function<void()>>{[this] { std::filesystem::remove(path); },
                                                                 [this] {
