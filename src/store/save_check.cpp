@@ -147,6 +147,22 @@ bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integri
     return ours == 0 && theirs > 0;
 }
 
+// What lies in the file's place where that is a folder, a device or a link to one.
+std::optional<std::string> notAFile(const std::string& path) {
+    std::error_code error;
+    const auto status = fs::symlink_status(path, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+    const auto kind = [](fs::file_type type) {
+        return type == fs::file_type::directory   ? "a folder"
+               : type == fs::file_type::not_found ? "nothing"
+                                                  : "a device";
+    };
+    if (fs::is_symlink(status))
+        return fmt::format("it is a link to {}, which is {}", shown(fs::read_symlink(path, error).string()),
+                           kind(fs::status(path, error).type()));
+    return fmt::format("it is {}", kind(status.type()));
+}
+
 // Before it is believed, for it tells which checks apply. Older versions of the game wrote it without an integrity
 // row; either kind of platform's row is taken, which the rule of the other kind of platform judges.
 bool versionRowHolds(const Table& global, const Integrity& integrity) {
@@ -160,8 +176,10 @@ bool versionRowHolds(const Table& global, const Integrity& integrity) {
 // Every rule by which a start refuses a file, in the order in which they are tried. A key or a value that the game
 // never writes is judged only in the current layout: an older file is known only through its migration, and a newer
 // one is left alone.
-const std::array<Rule, 13>& rules() {
-    static const std::array<Rule, 13> all{
+const std::array<Rule, 14>& rules() {
+    static const std::array<Rule, 14> all{
+        Rule{"not a file", Stage::beside, Kind::notAFile, "The save file is not a file",
+             [](const Subject& it) { return notAFile(it.path); }},
         Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
              [](const Subject& it) {
                  std::error_code error;
@@ -200,7 +218,7 @@ const std::array<Rule, 13>& rules() {
                                  "a row longer than any the game writes");
                  });
              }},
-        Rule{"an unknown key", Stage::file, Kind::damaged, "The save file is damaged",
+        Rule{"an unknown key", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
                  if (!inCurrentLayout(it)) return std::optional<std::string>{};
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string&) {
@@ -208,7 +226,7 @@ const std::array<Rule, 13>& rules() {
                                  [&] { return fmt::format("a key that the game never writes, \"{}\"", shown(key)); });
                  });
              }},
-        Rule{"an unknown value", Stage::file, Kind::damaged, "The save file is damaged",
+        Rule{"an unknown value", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
                  const int version = versionOf(*it.tables);
                  return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
@@ -218,7 +236,7 @@ const std::array<Rule, 13>& rules() {
                      });
                  });
              }},
-        Rule{"a worn item that is not owned", Stage::file, Kind::damaged, "The save file is damaged",
+        Rule{"a worn item that is not owned", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
                  if (!inCurrentLayout(it)) return std::optional<std::string>{};
                  return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
@@ -279,6 +297,20 @@ bool protectedValuesHold(const SaveFile::Tables& tables, const Integrity& integr
 
 bool isGood(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
     return holdsRows(tables) && !checkFile(sqlite, tables, integrity) && protectedValuesHold(tables, integrity);
+}
+
+std::vector<std::pair<int, std::string>> unreadableRows(const SaveFile::Tables& tables) {
+    const int version = versionOf(tables);
+    const bool current = version == databaseVersion;
+    std::vector<std::pair<int, std::string>> rows;
+    for (int slot = 0; const Table& table : tables) {
+        for (const auto& [key, value] : table)
+            if ((current && !keys::isKnown(key)) || !keys::writes(version, key, value) ||
+                (current && unownedItem(tables.front(), key, value)))
+                rows.emplace_back(slot, key);
+        ++slot;
+    }
+    return rows;
 }
 
 bool holdsRows(const SaveFile::Tables& tables) {

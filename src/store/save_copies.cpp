@@ -262,7 +262,12 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, cons
     };
     const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
     std::error_code error;
-    if (seen) {
+    if (seen && !fs::is_regular_file(path, error)) {
+        // A folder, or a link to a device, is kept as it is.
+        step([&](std::error_code& failed) { fs::rename(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
+    } else if (seen) {
         // A copy of its own, so that no later write to the save reaches what was kept.
         step([&](std::error_code& failed) { copyWhole(path, damaged, failed); }, error);
         step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
@@ -292,6 +297,47 @@ std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) co
         throw std::runtime_error(fmt::format("SQLite cannot replay the log: {}", error.what()));
     }
     return copy;
+}
+
+std::string SaveCopies::openWithDefaults(const std::vector<std::pair<int, std::string>>& rows,
+                                         std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    expectUnchanged(lock, path, seen);
+    std::string copy;
+    std::error_code error;
+    if (fs::exists(path + std::string{logSuffix}, error) && fs::file_size(path + std::string{logSuffix}, error) > 0)
+        copy = keepWithLog();
+    else {
+        copy = timed("", std::chrono::system_clock::now());
+        copyWhole(path, copy, error);
+        if (error) throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", copy, error.message()));
+    }
+    try {
+        SQLite::Database file{path, SQLite::OPEN_READWRITE};
+        SQLite::Transaction transaction{file};
+        for (const auto& [slot, key] : rows) {
+            SQLite::Statement remove{file, fmt::format("DELETE FROM {} WHERE key = ? OR key = ?",
+                                                       saveTables.at(static_cast<std::size_t>(slot)))};
+            remove.bind(1, key);
+            remove.bind(2, integrityKey(key));
+            remove.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& failure) {
+        throw std::runtime_error(fmt::format("SQLite cannot change the file: {}", failure.what()));
+    }
+    return copy;
+}
+
+std::string SaveCopies::moveAside(std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    expectUnchanged(lock, path, seen);
+    const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
+    std::error_code error;
+    fs::rename(path, damaged, error);
+    if (error) throw std::runtime_error(fmt::format("{} cannot be moved aside: {}", path, error.message()));
+    keepLog(path, damaged, error);
+    return damaged;
 }
 
 std::string SaveCopies::beside(const std::string& part) const {

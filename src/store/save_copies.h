@@ -71,6 +71,14 @@ public:
     // under the same lock and on the same terms as going back. Names the copy.
     std::string replayLogUpToDamage(std::optional<FileIdentity> seen) const;
 
+    // Keeps the file and any log as they are, then removes the rows given, and their integrity rows, so that the game
+    // reads each as if it had never been saved. On the same terms as going back. Names the copy.
+    std::string openWithDefaults(const std::vector<std::pair<int, std::string>>& rows,
+                                 std::optional<FileIdentity> seen) const;
+    // Moves what lies in the file's place, which is no file, aside as damaged, so that the game can start a new one.
+    // On the same terms as going back. Names where it went.
+    std::string moveAside(std::optional<FileIdentity> seen) const;
+
 private:
     std::string beside(const std::string& part) const;
     std::string timed(const std::string& prefix, std::chrono::system_clock::time_point time) const;

@@ -1,6 +1,7 @@
 #include "damaged_save.h"
 #include "store/full_disk.h"
 #include "store/save_copies.h"
+#include "store/save_rows.h"
 #include "util/hmac.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -508,6 +509,69 @@ TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {
     ASSERT_EQ(made.size(), 8);
     EXPECT_THAT(damagedCopies(phone),
                 testing::UnorderedElementsAreArray(made.end() - SaveCopies::keptDamaged, made.end()));
+}
+
+// With no copy to go back to, no damage leaves the player only "Quit".
+TEST(DamagedSaves, ValuesThatTheGameCannotReadAreOpenedAsTheirDefaultsOnceTheFileIsKept) {
+    FakePhone phone;
+    overwrite(phone, "data.db", pristine());
+    edit(phone, "UPDATE one SET value = 'TRUE' WHERE key = 'soundOn';" +
+                    signedRow(phone, "two", "normallevelMode2", "opened"));
+    const std::string before = bytesOf(phone.documentPath("data.db"));
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    EXPECT_EQ(refusal.mend->label, "Open it");
+    EXPECT_THAT(refusal.advice, testing::HasSubstr("slot 1's soundOn and slot 2's normallevelMode2"));
+    refusal.mend->action();
+
+    EXPECT_EQ(startAndLook(phone,
+                           [](Game& game, FakePhone&) {
+                               EXPECT_FALSE(game.database.rowsOf(1).contains("soundOn"));
+                               EXPECT_EQ(game.database.load(keys::levelMode(Campaign::normal, 2), 2),
+                                         LevelMode::locked);
+                           }),
+              untouched);
+    const auto kept = copiesOf(phone);
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& copy) { return bytesOf(copy) == before; }));
+}
+
+// A folder, or a link to a device, in the file's place is moved aside as it is: by going back where there is a copy,
+// or else to start afresh.
+TEST(DamagedSaves, WhatIsNoFileInTheSavesPlaceIsMovedAside) {
+    for (const bool copy : {true, false}) {
+        FakePhone phone;
+        if (copy) startedOnce(phone);
+        fs::remove(phone.documentPath("data.db"));
+        if (copy)
+            fs::create_directory(phone.documentPath("data.db"));
+        else
+            fs::create_symlink("/dev/null", phone.documentPath("data.db"));
+        const Refusal refusal = refusalOf(phone);
+        EXPECT_EQ(refusal.title, "The save file is not a file");
+        EXPECT_EQ(refusal.detail, copy ? "it is a folder" : "it is a link to /dev/null, which is a device");
+        ASSERT_TRUE(refusal.mend);
+        EXPECT_EQ(refusal.mend->label, copy ? "Go back" : "Start afresh");
+        refusal.mend->action();
+
+        EXPECT_EQ(startAndLook(phone), copy ? untouched : "slots: new new new");
+        ASSERT_THAT(damagedCopies(phone), testing::SizeIs(1));
+        EXPECT_EQ(fs::symlink_status(damagedCopies(phone).front()).type(),
+                  copy ? fs::file_type::directory : fs::file_type::symlink);
+    }
+}
+
+// Going back loses what was saved since the copy, opening it what the log held after its damage: both are offered.
+TEST(DamagedSaves, ALogDamagedInItsMiddleBesideACopyCanBeOpenedUpToItsDamageInstead) {
+    FakePhone phone;
+    startedOnce(phone);
+    leaveLogWithAFlippedBit(phone, 0);
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend && refusal.otherMend);
+    EXPECT_EQ(refusal.mend->label, "Go back");
+    EXPECT_EQ(refusal.otherMend->label, "Open it");
+    EXPECT_THAT(refusal.advice, testing::HasSubstr("what was saved after that is lost"));
+    refusal.otherMend->action();
+    EXPECT_EQ(startAndLook(phone), untouched);
 }
 
 TEST(DamagedSaves, ALogDamagedWithNoCopyIsOpenedUpToItsDamageOnceBothAreKept) {

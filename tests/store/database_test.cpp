@@ -365,7 +365,7 @@ TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {
     }
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened")));
+    EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("it is a folder")));
 }
 
 } // namespace
