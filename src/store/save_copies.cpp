@@ -41,22 +41,20 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
         std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
 }
 
-std::uint32_t headerWord(const fs::path& file, std::streamoff offset) {
+// The copy as the program's two numbers in SQLite's header tell it: its place in the order of taking, and the time of
+// the start that took it, which a file's own time may belie. A copy taken otherwise has only the file's time.
+SaveCopies::Copy copyAt(const fs::path& file) {
     std::ifstream bytes{file, std::ios::binary};
-    std::array<unsigned char, 4> word{};
-    bytes.seekg(offset);
-    if (!bytes.read(reinterpret_cast<char*>(word.data()), word.size())) return 0;
-    return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
-}
-
-std::uint32_t takenOf(const fs::path& file) {
-    return headerWord(file, takenOffset);
-}
-
-// That of the start that took it, which a file's own time may belie; a copy taken otherwise has only that.
-std::chrono::system_clock::time_point takenAt(const fs::path& file) {
-    const std::uint32_t seconds = headerWord(file, timeOffset);
-    return seconds == 0 ? writtenAt(file) : std::chrono::system_clock::time_point{std::chrono::seconds{seconds}};
+    std::array<unsigned char, timeOffset + 4 - takenOffset> header{};
+    bytes.seekg(takenOffset);
+    if (!bytes.read(reinterpret_cast<char*>(header.data()), header.size())) header = {};
+    const auto word = [&](std::streamoff offset) {
+        const auto* at = header.data() + (offset - takenOffset);
+        return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+    };
+    const std::uint32_t seconds = word(timeOffset);
+    return {file, word(takenOffset),
+            seconds == 0 ? writtenAt(file) : std::chrono::system_clock::time_point{std::chrono::seconds{seconds}}};
 }
 
 // Named "<stem>.<prefix><time>.db", where the time begins with a digit.
@@ -367,8 +365,7 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     std::vector<Copy> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
-        if (isCopy(entry.path(), file.stem(), prefix))
-            found.push_back({entry.path(), takenOf(entry.path()), takenAt(entry.path())});
+        if (isCopy(entry.path(), file.stem(), prefix)) found.push_back(copyAt(entry.path()));
     return found;
 }
 
@@ -376,7 +373,7 @@ std::vector<SaveCopies::Copy> SaveCopies::candidates() const {
     std::vector<Copy> all = copies(std::string{goodPrefix});
     std::ranges::move(copies(""), std::back_inserter(all));
     std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), takenOf(lastGood()), takenAt(lastGood())});
+    if (fs::exists(lastGood(), error)) all.push_back(copyAt(lastGood()));
     return all;
 }
 
