@@ -34,8 +34,8 @@ std::string startAfresh() {
 }
 
 std::string openWithDefaults(const std::string& rows) {
-    return fmt::format("Open it with {} read as if they had never been saved: the file is first kept beside it as it "
-                       "is. A slot whose mode is reset starts anew.",
+    return fmt::format("Open it with {} read as if never saved: the file is first kept beside it as it is. A slot "
+                       "whose mode is reset starts anew.",
                        rows);
 }
 
