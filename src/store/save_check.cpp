@@ -36,6 +36,8 @@ struct Subject {
     SQLite::Database* sqlite = nullptr;
     const SaveFile::Tables* tables = nullptr;
     const Integrity* integrity = nullptr;
+    // That of the file's layout, which the rules of keys and values ask for: worked out once.
+    std::optional<int> version;
 };
 
 enum class Stage { beside, file };
@@ -85,7 +87,7 @@ firstRow(const SaveFile::Tables& tables,
 }
 
 bool inCurrentLayout(const Subject& subject) {
-    return versionOf(*subject.tables) == databaseVersion;
+    return subject.version == databaseVersion;
 }
 
 std::string contentOf(const std::string& path) {
@@ -228,9 +230,8 @@ const std::array<Rule, 14>& rules() {
              }},
         Rule{"an unknown value", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
-                 const int version = versionOf(*it.tables);
                  return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
-                     return when(!keys::writes(version, key, value), [&] {
+                     return when(!keys::writes(*it.version, key, value), [&] {
                          return fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key),
                                             shown(value));
                      });
@@ -280,7 +281,8 @@ std::optional<Finding> checkBeside(const std::string& path, const std::function<
 }
 
 std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
-    return firstFinding(Stage::file, {.sqlite = &sqlite, .tables = &tables, .integrity = &integrity});
+    return firstFinding(Stage::file,
+                        {.sqlite = &sqlite, .tables = &tables, .integrity = &integrity, .version = versionOf(tables)});
 }
 
 // Every protected value has its integrity row, and the two match.
