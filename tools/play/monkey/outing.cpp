@@ -35,9 +35,11 @@ void checkWayHome(Driver& driver, Random& random, Tally& tally) {
     ++tally["way home"];
 }
 
-// Quits, or cuts the game off as a crash would.
-void endRun(Driver& driver, Random& random) {
-    if (random.oneIn(2)) driver.send(AppEvent::exit);
+// Quits, or cuts the game off as a crash would, and counts where.
+void endRun(Driver& driver, Random& random, Tally& tally) {
+    const bool quit = random.oneIn(2);
+    ++tally[fmt::format("{} at \"{}\"", quit ? "quit" : "cut off", placeOf(driver))];
+    if (quit) driver.send(AppEvent::exit);
 }
 
 // From one start of the game until it is quit or cut off, or the frames are used up. It restarts anywhere at random:
@@ -57,9 +59,9 @@ void playOneRun(Driver& driver, FrameNumber frames, Random& random, Tally& tally
         if (std::exchange(paid, false) && random.oneIn(restartsAfterPurchase)) {
             driver.wait(random.integer(0, longestWaitAfterPurchase));
             ++tally["restart after a purchase"];
-            return endRun(driver, random);
+            return endRun(driver, random, tally);
         }
-        if (random.oneIn(actsPerRestart)) return endRun(driver, random);
+        if (random.oneIn(actsPerRestart)) return endRun(driver, random, tally);
     }
     checkWayHome(driver, random, tally);
 }
