@@ -279,9 +279,7 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, cons
     std::error_code ignored;
     fs::remove(draft, ignored);
     if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
-    std::vector<Copy> older = copies(std::string{damagedPrefix});
-    sortByName(older);
-    prune(older, seen ? damaged : "", keptDamaged);
+    pruneDamaged(seen ? damaged : "");
 }
 
 std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) const {
@@ -335,6 +333,7 @@ std::string SaveCopies::moveAside(std::optional<FileIdentity> seen) const {
     fs::rename(path, damaged, error);
     if (error) throw std::runtime_error(fmt::format("{} cannot be moved aside: {}", path, error.message()));
     keepLog(path, damaged, error);
+    pruneDamaged(damaged);
     return damaged;
 }
 
@@ -383,6 +382,12 @@ void SaveCopies::pruneGood() const {
     const std::set<std::string> kept = goodKept(generations, dayStart);
     for (const Copy& copy : generations)
         if (!kept.contains(fs::path{copy.path}.filename())) removeWithLog(copy.path);
+}
+
+void SaveCopies::pruneDamaged(const std::string& taken) const {
+    std::vector<Copy> older = copies(std::string{damagedPrefix});
+    sortByName(older);
+    prune(older, taken, keptDamaged);
 }
 
 void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const {

@@ -86,6 +86,7 @@ private:
     // Every copy that going back could take: the good ones, those before a rewrite, and the last good one.
     std::vector<Copy> candidates() const;
     void pruneGood() const;
+    void pruneDamaged(const std::string& taken) const;
     // Beyond `kept` of the copies with that prefix, the oldest by the order given, but never `taken`.
     void prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const;
     // The place of the next copy in the order of taking.
