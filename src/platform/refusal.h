@@ -18,15 +18,18 @@ public:
 
     // Such as "The save file is damaged", the file, and what SQLite or the system said of it.
     Refusal(std::string trouble, std::string file, std::string why, std::string remedy,
-            std::optional<Mend> mending = {})
+            std::optional<Mend> mending = {}, std::optional<Mend> otherMending = {})
         : std::runtime_error(trouble + ": " + file + " (" + why + "). " + remedy), title(std::move(trouble)),
-          path(std::move(file)), detail(std::move(why)), advice(std::move(remedy)), mend(std::move(mending)) {}
+          path(std::move(file)), detail(std::move(why)), advice(std::move(remedy)), mend(std::move(mending)),
+          otherMend(std::move(otherMending)) {}
 
     std::string title;
     std::string path;
     std::string detail;
     std::string advice;
+    // The first offer, and another way in that loses something else.
     std::optional<Mend> mend;
+    std::optional<Mend> otherMend;
     // Printed already, when it was first shown.
     bool told = false;
 };

@@ -21,12 +21,30 @@ std::string goBack(const std::string& copy, const std::string& when, bool fileTh
 }
 
 std::string replayLog() {
-    return "There is no good copy of it to go back to. Open it as its log holds it up to the damage: what was saved "
-           "after that is lost, and the file and its log are first kept beside it as they are.";
+    return "Open it as its log holds it up to the damage: what was saved after that is lost, and the file and its log "
+           "are first kept beside it as they are.";
 }
 
 std::string noCopy() {
     return "There is no good copy of it to go back to. Quit, and the file is left as it is.";
+}
+
+std::string startAfresh() {
+    return "Start afresh: it is moved aside as it is, and the game starts a new save file with three empty slots.";
+}
+
+std::string openWithDefaults(const std::string& rows) {
+    return fmt::format("Open it with {} read as if never saved: the file is first kept beside it as it is. A slot "
+                       "whose mode is reset starts anew.",
+                       rows);
+}
+
+std::string noCopyBut(const std::string& otherWay) {
+    return "There is no good copy of it to go back to. " + otherWay;
+}
+
+std::string orInstead(const std::string& otherWay) {
+    return fmt::format("Going back loses what was saved since that copy. Or instead: {}", otherWay);
 }
 
 std::string otherPlatform(bool writtenOnPhone) {

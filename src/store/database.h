@@ -5,6 +5,7 @@
 #include "store/integrity.h"
 #include "store/keys.h"
 #include "store/save_file.h"
+#include "util/strings.h"
 
 namespace inkaroo {
 
@@ -53,6 +54,8 @@ public:
     // That of the map on show; "normal" in the shop.
     Campaign campaign() { return campaignOf(levelType()).value_or(Campaign::normal); }
 
+    // With its integrity row, although it is read unverified: a file without one is of an older version of the game.
+    void saveVersion(int version) { saveText(keys::databaseVersion.name, numberText(version), 0, Protection::hashed); }
     // For the keys of older layouts, which the catalogue does not know.
     std::optional<std::string> loadText(const std::string& key, int slot, Protection protection);
     void saveText(const std::string& key, const std::string& value, int slot, Protection protection);

@@ -45,8 +45,11 @@ void DatabaseUpdater::runStep() {
 }
 
 void DatabaseUpdater::finishMigration() {
-    if (targetVersion == databaseVersion) forgetUnknownKeys(database);
-    database.save(keys::databaseVersion, targetVersion);
+    if (targetVersion == databaseVersion) {
+        forgetUnknownKeys(database);
+        takeOffUnowned(database);
+    }
+    database.saveVersion(targetVersion);
     database.holdCommits(false);
     database.commit();
 

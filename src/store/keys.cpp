@@ -4,8 +4,9 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <charconv>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace inkaroo {
@@ -13,35 +14,101 @@ namespace inkaroo {
 namespace catalogue {
 namespace {
 
-struct Listed {
-    std::map<std::string, Entry, std::less<>> keys;
-    std::vector<std::pair<std::string, Entry>> families;
-};
+using enum Protection;
 
-// Filled as the keys are made, which begins before `main`.
-Listed& listed() {
-    static Listed all;
-    return all;
+bool anyMember(std::string_view rest) {
+    return !rest.empty();
 }
+
+// A level of either campaign, as the level keys write it.
+bool levelNumber(std::string_view rest) {
+    int level = 0;
+    const char* const end = rest.data() + rest.size();
+    const auto [stop, error] = std::from_chars(rest.data(), end, level);
+    return error == std::errc{} && stop == end && rest.front() != '0' && level >= 1 && level <= maxLevelMaya;
+}
+
+template <class T>
+constexpr Entry key(std::string_view name, Protection protection) {
+    return {name, protection, &writesText<T>};
+}
+
+template <class T>
+constexpr Entry family(std::string_view prefix, Protection protection, bool (*member)(std::string_view)) {
+    return {prefix, protection, &writesText<T>, member};
+}
+
+constexpr auto entries = std::to_array<Entry>({
+    // Slot 0.
+    // One that is no number counts as none, and the keys tell the layout.
+    key<std::string>("databaseVersion", plain),
+    key<std::string>("shop", hashed),
+    key<bool>("introShown", plain),
+    key<Consent>("useGameCenter", plain),
+    family<bool>(keys::receiptPrefix, hashed, anyMember),
+    // Each slot.
+    key<GameMode>("gameMode", plain),
+    key<MapType>("levelType", plain),
+    key<std::optional<Campaign>>("oldLevelType", plain),
+    key<double>("inkoLevelSelectX", plain),
+    key<double>("inkoLevelSelectY", plain),
+    key<double>("inkoOldX", plain),
+    key<double>("inkoOldY", plain),
+    key<LevelSelectMode>("levelSelectMode", plain),
+    key<int>("shopMode", plain),
+    key<int>("levelCost", hashed),
+    key<int>("bonusPayMode", hashed),
+    key<int>("totalScore", hashed),
+    key<int>("totalPearls", hashed),
+    key<int>("pearlLevel0", hashed),
+    key<bool>("firstPearl", plain),
+    key<bool>("soundOn", plain),
+    key<bool>("musicOn", plain),
+    key<std::string>("dress_hat_name", plain),
+    key<std::string>("dress_acc_name", plain),
+    key<std::string>("dress_upg_names", plain),
+    key<std::string>("dress_last_added", plain),
+    key<double>("timeTotal", plain),
+    key<double>("timeComplete", plain),
+    key<int>("normalhighestlevel", hashed),
+    key<int>("mayahighestlevel", hashed),
+    // Version 1's, which its migration reads and leaves: files that earlier versions brought up to date hold it.
+    key<int>("highestlevel", hashed),
+    key<bool>("movie1", plain),
+    key<bool>("movie2", plain),
+    key<bool>("movie3", plain),
+    key<bool>("movie4", plain),
+    key<bool>("movie_intro", plain),
+    // Each level of both campaigns.
+    family<LevelMode>("normallevelMode", hashed, levelNumber),
+    family<LevelMode>("mayalevelMode", hashed, levelNumber),
+    family<int>("normallevelHiscore", hashed, levelNumber),
+    family<int>("mayalevelHiscore", hashed, levelNumber),
+    family<int>("normaltimeRecord", hashed, levelNumber),
+    family<int>("mayatimeRecord", hashed, levelNumber),
+    family<int>("normalpearlLevel", hashed, levelNumber),
+    family<int>("mayapearlLevel", hashed, levelNumber),
+    family<int>("normalhint", hashed, levelNumber),
+    family<int>("mayahint", hashed, levelNumber),
+    family<bool>("normalshowAttention", plain, levelNumber),
+    family<bool>("mayashowAttention", plain, levelNumber),
+});
 
 } // namespace
 
-void list(const std::string& name, Entry entry) {
-    listed().keys.try_emplace(name, entry);
-}
-
-void listFamily(std::string_view prefix, Entry entry) {
-    auto& families = listed().families;
-    if (std::ranges::find(families, prefix, &std::pair<std::string, Entry>::first) == families.end())
-        families.emplace_back(prefix, entry);
-}
-
 const Entry* find(std::string_view key) {
-    const auto& all = listed();
-    if (const auto found = all.keys.find(key); found != all.keys.end()) return &found->second;
-    for (const auto& [prefix, entry] : all.families)
-        if (key.starts_with(prefix) && key.size() > prefix.size()) return &entry;
+    for (const Entry& entry : entries)
+        if (entry.member ? key.starts_with(entry.name) && entry.member(key.substr(entry.name.size()))
+                         : key == entry.name)
+            return &entry;
     return nullptr;
+}
+
+void require(std::string_view key, Protection protection) {
+    const Entry* entry = find(key);
+    if (!entry) throw std::logic_error{fmt::format("the catalogue of saved keys leaves out \"{}\"", key)};
+    if (entry->protection != protection)
+        throw std::logic_error{fmt::format("the catalogue of saved keys protects \"{}\" otherwise", key)};
 }
 
 } // namespace catalogue
@@ -79,9 +146,6 @@ const LevelKeys<int> timeRecords{"timeRecord", hashed, noTimeRecord, {0, noTimeR
 const LevelKeys<int> pearlLevels{"pearlLevel", hashed, 1, {1}};
 const LevelKeys<int> hints{"hint", hashed, 0, {0, 1}};
 const LevelKeys<bool> showAttentions{"showAttention", plain, false};
-
-// Version 1's, which its migration reads and leaves.
-const SaveKey<int> versionOneHighestlevel{"highestlevel", hashed, 1};
 
 const std::array<SaveKey<int>, campaigns.size()> highestlevels{
     SaveKey<int>{"normalhighestlevel", hashed, 1, Place::slot, {1, maxLevelMaya}},
@@ -159,6 +223,12 @@ bool writes(const std::string& key, const std::string& value) {
 bool isProtected(const std::string& key) {
     const auto* entry = catalogue::find(key);
     return entry ? entry->protection == hashed : isProtectedInVersionOne(key);
+}
+
+bool writes(int version, const std::string& key, const std::string& value) {
+    if (version > inkaroo::databaseVersion) return true;
+    if (version > 1 || !isVersionOne(key)) return writes(key, value);
+    return key.starts_with("levelMode") ? writesText<LevelMode>(value) : writesText<int>(value);
 }
 
 bool isVersionOne(const std::string& key) {

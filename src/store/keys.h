@@ -25,41 +25,36 @@ struct Range {
 
 inline constexpr Range neverNegative{0};
 
-// The catalogue of the current layout: every key that the game writes, which a start checks a file against. A key is
-// listed as it is made, so none can be written without being known.
+// The catalogue of the current layout: every key that the game writes, and every family of keys with a variable part,
+// in one table that holds before `main` (keys.cpp). A start checks a file against it alone; a key that is not in it
+// cannot be made, so none is written unknown.
 namespace catalogue {
 
 struct Entry {
+    // The key, or the prefix of a family's keys.
+    std::string_view name;
     Protection protection = Protection::plain;
-    // Whether the game ever writes this text for the key: for a key of a few words, one of them.
+    // Whether the game ever writes this text for the key.
     bool (*writes)(std::string_view text) = nullptr;
+    // For a family, whether the rest of a key names one of its members.
+    bool (*member)(std::string_view rest) = nullptr;
 };
 
-void list(const std::string& name, Entry entry);
-// Keys such as a receipt's, which are a prefix and an id.
-void listFamily(std::string_view prefix, Entry entry);
 // None for a key that the current layout does not hold.
 const Entry* find(std::string_view key);
+// Throws std::logic_error for a key that the table leaves out, or lists otherwise protected.
+void require(std::string_view key, Protection protection);
 
 } // namespace catalogue
 
-// A value of this type is one of a few words.
-template <class T>
-inline constexpr bool hasWords =
-    std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::optional<Campaign>>;
-
+// A number reads as a number and a word is one of its type's; any text is a text.
 template <class T>
 bool writesText(std::string_view text) {
-    if constexpr (hasWords<T>)
-        return Saved<T>::read(text).has_value();
-    else
+    if constexpr (std::is_same_v<T, std::string>)
         return true;
+    else
+        return Saved<T>::read(text).has_value();
 }
-
-// The keys of a family share a prefix, which is listed in their stead.
-struct Family {
-    std::string_view prefix;
-};
 
 template <class T>
 struct SaveKey {
@@ -68,13 +63,7 @@ struct SaveKey {
     SaveKey(std::string key, Protection protect = Protection::plain, T fallbackValue = {}, Place where = Place::slot,
             Range numbers = {})
         : name(std::move(key)), protection(protect), fallback(std::move(fallbackValue)), place(where), range(numbers) {
-        catalogue::list(name, {protection, &writesText<T>});
-    }
-
-    SaveKey(Family family, std::string_view member, Protection protect, T fallbackValue, Place where)
-        : name(std::string{family.prefix} + std::string{member}), protection(protect),
-          fallback(std::move(fallbackValue)), place(where) {
-        catalogue::listFamily(family.prefix, {protection, &writesText<T>});
+        catalogue::require(name, protection);
     }
 
     std::string name;
@@ -150,9 +139,11 @@ inline const SaveKey<std::string> dress_last_added{"dress_last_added", plain, st
 inline const SaveKey<double> timeTotal{"timeTotal", plain, 0, Place::slot, neverNegative};
 inline const SaveKey<double> timeComplete{"timeComplete", plain, 0, Place::slot, neverNegative};
 
+// Of the keys below, each followed by a transaction's id.
+inline constexpr std::string_view receiptPrefix = "credited_";
 // True once that transaction of the device's store has been paid out.
 inline SaveKey<bool> credited(const std::string& transactionId) {
-    return {Family{"credited_"}, transactionId, hashed, false, Place::global};
+    return {std::string{receiptPrefix} + transactionId, hashed, false, Place::global};
 }
 
 // "movie1" to "movie4": true until the slot has seen it.
@@ -174,6 +165,8 @@ SaveKey<bool> showAttention(Campaign campaign, int level);
 bool isKnown(const std::string& key);
 // Whether the game writes that text for the key. Any text, for a key that it does not know.
 bool writes(const std::string& key, const std::string& value);
+// The same for a file of that version, which is judged by its own layout's words: any text where it is newer.
+bool writes(int version, const std::string& key, const std::string& value);
 // Whether the key is protected by an integrity row, in this layout or in version 1.
 bool isProtected(const std::string& key);
 // Whether it is a level key of version 1, which later versions no longer have.

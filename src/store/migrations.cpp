@@ -3,6 +3,7 @@
 #include "store/database_methods.h"
 #include "store/old_item_names.h"
 #include "store/save_layout.h"
+#include "store/worn_items.h"
 #include "util/strings.h"
 
 #include <algorithm>
@@ -154,6 +155,14 @@ std::vector<Callback> stepsToVersionThree(Database& database) {
                               key.protection);
     });
     return queue.steps;
+}
+
+void takeOffUnowned(Database& database) {
+    for (int slot = 1; slot <= slotCount; ++slot)
+        for (const auto* key : {&keys::dress_hat_name, &keys::dress_acc_name, &keys::dress_upg_names})
+            if (const auto worn = database.find(*key, slot))
+                if (const std::string kept = withoutUnowned(database.rowsOf(0), key->name, *worn); kept != *worn)
+                    database.save(*key, kept, slot);
 }
 
 void forgetUnknownKeys(Database& database) {

@@ -17,5 +17,7 @@ std::vector<Callback> stepsToVersionThree(Database& database);
 // At the end of the last migration: the keys of the older layout that no step took over, which the current layout
 // would refuse. The copy taken before the migration holds them.
 void forgetUnknownKeys(Database& database);
+// Then the worn items that the device does not own, which the current layout would refuse as well.
+void takeOffUnowned(Database& database);
 
 } // namespace inkaroo

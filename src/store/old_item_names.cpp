@@ -34,4 +34,14 @@ std::string shopItemNameToVersionTwo(std::string_view name, bool numberOnly) {
     return {};
 }
 
+std::string crossedKindId(std::string_view worn) {
+    for (const auto& [oldName, id] : items) {
+        const std::string_view kind = oldName.substr(0, oldName.find('.'));
+        const std::string_view number = id.substr(id.find('_') + 1);
+        if (!id.starts_with(kind) && worn.starts_with(kind) && worn.substr(kind.size()) == "_" + std::string{number})
+            return std::string{id};
+    }
+    return {};
+}
+
 } // namespace inkaroo

@@ -3,6 +3,7 @@
 #include "store/keys.h"
 #include "store/save_layout.h"
 #include "store/save_log.h"
+#include "store/worn_items.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
@@ -35,6 +36,8 @@ struct Subject {
     SQLite::Database* sqlite = nullptr;
     const SaveFile::Tables* tables = nullptr;
     const Integrity* integrity = nullptr;
+    // That of the file's layout, which the rules of keys and values ask for: worked out once.
+    std::optional<int> version;
 };
 
 enum class Stage { beside, file };
@@ -84,7 +87,7 @@ firstRow(const SaveFile::Tables& tables,
 }
 
 bool inCurrentLayout(const Subject& subject) {
-    return versionOf(*subject.tables) == databaseVersion;
+    return subject.version == databaseVersion;
 }
 
 std::string contentOf(const std::string& path) {
@@ -146,11 +149,39 @@ bool writtenByOtherKind(const SaveFile::Tables& tables, const Integrity& integri
     return ours == 0 && theirs > 0;
 }
 
+// What lies in the file's place where that is a folder, a device or a link to one.
+std::optional<std::string> notAFile(const std::string& path) {
+    std::error_code error;
+    const auto status = fs::symlink_status(path, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+    const auto kind = [](fs::file_type type) {
+        return type == fs::file_type::directory   ? "a folder"
+               : type == fs::file_type::not_found ? "nothing"
+                                                  : "a device";
+    };
+    if (fs::is_symlink(status))
+        return fmt::format("it is a link to {}, which is {}", shown(fs::read_symlink(path, error).string()),
+                           kind(fs::status(path, error).type()));
+    return fmt::format("it is {}", kind(status.type()));
+}
+
+// Before it is believed, for it tells which checks apply. Older versions of the game wrote it without an integrity
+// row; either kind of platform's row is taken, which the rule of the other kind of platform judges.
+bool versionRowHolds(const Table& global, const Integrity& integrity) {
+    const std::string& key = keys::databaseVersion.name;
+    const auto row = global.find(integrityKey(key));
+    const auto value = global.find(key);
+    if (row == global.end() || value == global.end()) return true;
+    return row->second == integrity.of(key, value->second) || row->second == integrity.asOtherKind(key, value->second);
+}
+
 // Every rule by which a start refuses a file, in the order in which they are tried. A key or a value that the game
 // never writes is judged only in the current layout: an older file is known only through its migration, and a newer
 // one is left alone.
-const std::array<Rule, 11>& rules() {
-    static const std::array<Rule, 11> all{
+const std::array<Rule, 14>& rules() {
+    static const std::array<Rule, 14> all{
+        Rule{"not a file", Stage::beside, Kind::notAFile, "The save file is not a file",
+             [](const Subject& it) { return notAFile(it.path); }},
         Rule{"missing beside copies", Stage::beside, Kind::damaged, "The save file is missing",
              [](const Subject& it) {
                  std::error_code error;
@@ -177,6 +208,11 @@ const std::array<Rule, 11>& rules() {
              [](const Subject& it) { return when(cutShort(*it.sqlite), "it is shorter than its pages"); }},
         Rule{"a strange table", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) { return strangeTable(*it.sqlite); }},
+        Rule{"a version row that its integrity row belies", Stage::file, Kind::damaged, "The save file is damaged",
+             [](const Subject& it) {
+                 return when(!versionRowHolds(it.tables->front(), *it.integrity),
+                             "its version row does not match its integrity row");
+             }},
         Rule{"an overlong row", Stage::file, Kind::damaged, "The save file is damaged",
              [](const Subject& it) {
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
@@ -184,7 +220,7 @@ const std::array<Rule, 11>& rules() {
                                  "a row longer than any the game writes");
                  });
              }},
-        Rule{"an unknown key", Stage::file, Kind::damaged, "The save file is damaged",
+        Rule{"an unknown key", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
                  if (!inCurrentLayout(it)) return std::optional<std::string>{};
                  return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string&) {
@@ -192,13 +228,22 @@ const std::array<Rule, 11>& rules() {
                                  [&] { return fmt::format("a key that the game never writes, \"{}\"", shown(key)); });
                  });
              }},
-        Rule{"an unknown value", Stage::file, Kind::damaged, "The save file is damaged",
+        Rule{"an unknown value", Stage::file, Kind::unreadable, "The save file is damaged",
              [](const Subject& it) {
-                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
-                 return firstRow(*it.tables, [](const Table&, const std::string& key, const std::string& value) {
-                     return when(!keys::writes(key, value), [&] {
+                 return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
+                     return when(!keys::writes(*it.version, key, value), [&] {
                          return fmt::format("a value that the game never writes, \"{}\" = \"{}\"", shown(key),
                                             shown(value));
+                     });
+                 });
+             }},
+        Rule{"a worn item that is not owned", Stage::file, Kind::unreadable, "The save file is damaged",
+             [](const Subject& it) {
+                 if (!inCurrentLayout(it)) return std::optional<std::string>{};
+                 return firstRow(*it.tables, [&](const Table&, const std::string& key, const std::string& value) {
+                     const auto item = unownedItem(it.tables->front(), key, value);
+                     return when(item.has_value(), [&] {
+                         return fmt::format("a worn item that was never bought, \"{}\" = \"{}\"", key, shown(*item));
                      });
                  });
              }},
@@ -236,7 +281,8 @@ std::optional<Finding> checkBeside(const std::string& path, const std::function<
 }
 
 std::optional<Finding> checkFile(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
-    return firstFinding(Stage::file, {.sqlite = &sqlite, .tables = &tables, .integrity = &integrity});
+    return firstFinding(Stage::file,
+                        {.sqlite = &sqlite, .tables = &tables, .integrity = &integrity, .version = versionOf(tables)});
 }
 
 // Every protected value has its integrity row, and the two match.
@@ -253,6 +299,20 @@ bool protectedValuesHold(const SaveFile::Tables& tables, const Integrity& integr
 
 bool isGood(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Integrity& integrity) {
     return holdsRows(tables) && !checkFile(sqlite, tables, integrity) && protectedValuesHold(tables, integrity);
+}
+
+std::vector<std::pair<int, std::string>> unreadableRows(const SaveFile::Tables& tables) {
+    const int version = versionOf(tables);
+    const bool current = version == databaseVersion;
+    std::vector<std::pair<int, std::string>> rows;
+    for (int slot = 0; const Table& table : tables) {
+        for (const auto& [key, value] : table)
+            if ((current && !keys::isKnown(key)) || !keys::writes(version, key, value) ||
+                (current && unownedItem(tables.front(), key, value)))
+                rows.emplace_back(slot, key);
+        ++slot;
+    }
+    return rows;
 }
 
 bool holdsRows(const SaveFile::Tables& tables) {

@@ -6,14 +6,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace inkaroo {
 
 // What a start finds wrong with a save before it writes anything, by the rules of one table (save_check.cpp). A value
 // that does not match its integrity row is not damage but tampering, which the game meets when it reads the value.
 struct Finding {
-    // A damaged log can also be replayed up to its damage.
-    enum class Kind { damaged, damagedLog, otherPlatform };
+    // A damaged log can also be replayed up to its damage, a file with values that the game cannot read opened with
+    // their defaults, and what is no file moved aside.
+    enum class Kind { damaged, damagedLog, unreadable, notAFile, otherPlatform };
 
     Kind kind = Kind::damaged;
     // Such as "The save file is damaged".
@@ -35,5 +37,9 @@ bool isGood(SQLite::Database& sqlite, const SaveFile::Tables& tables, const Inte
 bool protectedValuesHold(const SaveFile::Tables& tables, const Integrity& integrity);
 
 bool holdsRows(const SaveFile::Tables& tables);
+
+// Every row, by its slot and key, that holds a key or a value that the game never writes, or wears what was never
+// bought: those that the game could read as if they had never been saved.
+std::vector<std::pair<int, std::string>> unreadableRows(const SaveFile::Tables& tables);
 
 } // namespace inkaroo

@@ -30,8 +30,10 @@ constexpr std::string_view logSuffix = "-wal";
 constexpr std::string_view draftSuffix = ".new";
 // The length of the date in a copy's time, which tells its day.
 constexpr std::size_t dateLength = std::string_view{"2026-12-29"}.size();
-// Where SQLite's header keeps the number that the program gives the file, which the copies' start is.
-constexpr std::streamoff startOffset = 60;
+// Where SQLite's header keeps the two numbers that the program gives the file: a copy's place in the order in which
+// the copies were taken, and the time of the start that took it, in seconds.
+constexpr std::streamoff takenOffset = 60;
+constexpr std::streamoff timeOffset = 68;
 
 std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
     std::error_code error;
@@ -39,12 +41,20 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file) {
         std::chrono::file_clock::to_sys(fs::last_write_time(file, error)));
 }
 
-std::uint32_t startOf(const fs::path& file) {
+// The copy as the program's two numbers in SQLite's header tell it: its place in the order of taking, and the time of
+// the start that took it, which a file's own time may belie. A copy taken otherwise has only the file's time.
+SaveCopies::Copy copyAt(const fs::path& file) {
     std::ifstream bytes{file, std::ios::binary};
-    std::array<unsigned char, 4> word{};
-    bytes.seekg(startOffset);
-    if (!bytes.read(reinterpret_cast<char*>(word.data()), word.size())) return 0;
-    return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
+    std::array<unsigned char, timeOffset + 4 - takenOffset> header{};
+    bytes.seekg(takenOffset);
+    if (!bytes.read(reinterpret_cast<char*>(header.data()), header.size())) header = {};
+    const auto word = [&](std::streamoff offset) {
+        const auto* at = header.data() + (offset - takenOffset);
+        return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+    };
+    const std::uint32_t seconds = word(timeOffset);
+    return {file, word(takenOffset),
+            seconds == 0 ? writtenAt(file) : std::chrono::system_clock::time_point{std::chrono::seconds{seconds}}};
 }
 
 // Named "<stem>.<prefix><time>.db", where the time begins with a digit.
@@ -61,13 +71,16 @@ bool hasLog(const std::string& copy) {
 }
 
 // Whole in `draft`, or throws.
-void backUpInto(SQLite::Database& source, const std::string& draft, std::uint32_t start) {
+void backUpInto(SQLite::Database& source, const std::string& draft, std::uint32_t taken) {
     try {
         SQLite::Database copy{draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
         SQLite::Backup backup{copy, source};
         if (backup.executeStep() != SQLITE_DONE) throw std::runtime_error{"the file was busy"};
         // A copy is read without a log beside it.
-        copy.exec(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA user_version = {}", start));
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+        copy.exec(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA user_version = {}; PRAGMA application_id = {}",
+                              static_cast<std::int32_t>(taken), static_cast<std::int32_t>(now.count())));
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -94,10 +107,10 @@ std::pair<std::string, int> nameOrder(const std::string& path) {
     return {stem.substr(0, dash), std::stoi(tail)};
 }
 
-// Newest first: by the start that took them, and those of one start by name.
-void sortByStart(std::vector<SaveCopies::Copy>& copies) {
+// Newest first: by the order in which they were taken, and those taken otherwise by name.
+void sortByTaking(std::vector<SaveCopies::Copy>& copies) {
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) {
-        return std::pair{copy.start, nameOrder(copy.path)};
+        return std::pair{copy.taken, nameOrder(copy.path)};
     });
 }
 
@@ -105,18 +118,41 @@ void sortByName(std::vector<SaveCopies::Copy>& copies) {
     std::ranges::sort(copies, std::greater{}, [](const auto& copy) { return nameOrder(copy.path); });
 }
 
-// Of the generations of good copies, the newest few and the newest of each of the last days.
-std::set<std::string> goodKept(std::vector<std::string> names, const std::string& dayStart) {
-    std::ranges::sort(names, std::greater{});
+// Of the generations of good copies, those of the last few starts and the newest of each of the last days, by the
+// order in which they were taken: the clock of a start may have been set wrong, and its copies named so.
+std::set<std::string> goodKept(std::vector<SaveCopies::Copy> generations, const std::string& dayStart) {
+    sortByTaking(generations);
     std::set<std::string> kept;
     std::set<std::string> days;
-    for (const std::string& name : names) {
+    for (const SaveCopies::Copy& copy : generations) {
+        const std::string name = fs::path{copy.path}.filename();
         const std::string day = name.substr(dayStart.size(), dateLength);
         if (kept.size() < SaveCopies::keptStarts || (!days.contains(day) && days.size() < SaveCopies::keptDays))
             kept.insert(name);
         days.insert(day);
     }
     return kept;
+}
+
+// Through a draft, so that `target` is whole or missing.
+void copyWhole(const std::string& source, const std::string& target, std::error_code& error) {
+    const std::string draft = target + std::string{draftSuffix};
+    fs::copy_file(source, draft, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(draft, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+}
+
+// The log beside the save goes with what is kept as damaged, and its index goes. SQLite leaves an empty log beside a
+// file that it only read.
+void keepLog(const std::string& save, const std::string& damaged, std::error_code& error) {
+    const std::string log = save + std::string{logSuffix};
+    if (fs::exists(log, error) && fs::file_size(log, error) > 0 && !error)
+        copyWhole(log, damaged + std::string{logSuffix}, error);
+    if (!error) fs::remove(log, error);
+    if (!error) fs::remove(save + "-shm", error);
 }
 
 // Fails unless this game holds the save's place, and the file there is the one that was `seen`.
@@ -140,7 +176,7 @@ void SaveCopies::keepBeforeRewrite(SQLite::Database& file) const {
     backUp(file, copy);
     std::vector<Copy> older = copies("");
     std::erase_if(older, [](const Copy& other) { return hasLog(other.path); });
-    sortByStart(older);
+    sortByTaking(older);
     prune(older, copy, keptRewrites);
 }
 
@@ -181,7 +217,7 @@ void SaveCopies::removeDrafts() const {
 
 std::optional<SaveCopies::Copy> SaveCopies::newestGood(const Integrity& integrity) const {
     std::vector<Copy> all = candidates();
-    sortByStart(all);
+    sortByTaking(all);
     for (const Copy& copy : all) {
         // Such a copy is the record of a log; SQLite would replay it.
         if (hasLog(copy.path)) continue;
@@ -208,38 +244,42 @@ bool SaveCopies::anyHoldsRows() const {
     });
 }
 
-void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen) const {
+void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, const Callback& afterEachStep) const {
     const SaveLock lock{path};
     expectUnchanged(lock, path, seen);
 
     const std::string draft = fmt::format("{}.{}{}", path, ::getpid(), draftSuffix);
     {
         SQLite::Database source{copy.path, SQLite::OPEN_READONLY};
-        backUpInto(source, draft, copy.start);
+        backUpInto(source, draft, copy.taken);
     }
+    const auto step = [&](const std::function<void(std::error_code&)>& action, std::error_code& error) {
+        if (error) return;
+        action(error);
+        if (afterEachStep) afterEachStep();
+    };
+    const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
     std::error_code error;
-    std::string damaged;
-    if (seen) {
-        damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
-        fs::create_hard_link(path, damaged, error);
-        if (error) fs::copy_file(path, damaged, error);
-        const std::string log = std::string{logSuffix};
-        // SQLite leaves an empty log beside a file that it only read.
-        if (!error && fs::exists(path + log))
-            fs::file_size(path + log) == 0 ? void(fs::remove(path + log, error))
-                                           : fs::rename(path + log, damaged + log, error);
-        if (!error) fs::remove(path + "-shm", error);
-        if (!error) fs::rename(draft, path, error);
+    if (seen && !fs::is_regular_file(path, error)) {
+        // A folder, or a link to a device, is kept as it is.
+        step([&](std::error_code& failed) { fs::rename(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
+    } else if (seen) {
+        // A copy of its own, so that no later write to the save reaches what was kept.
+        step([&](std::error_code& failed) { copyWhole(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
+        step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
     } else {
+        // SQLite would replay a log left there onto the copy put back.
+        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
         // Only if no one has put a file there meanwhile.
-        fs::create_hard_link(draft, path, error);
+        step([&](std::error_code& failed) { fs::create_hard_link(draft, path, failed); }, error);
     }
     std::error_code ignored;
     fs::remove(draft, ignored);
     if (error) throw std::runtime_error(fmt::format("{} cannot be put in its place: {}", copy.path, error.message()));
-    std::vector<Copy> older = copies(std::string{damagedPrefix});
-    sortByName(older);
-    prune(older, damaged, keptDamaged);
+    pruneDamaged(seen ? damaged : "");
 }
 
 std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) const {
@@ -253,6 +293,48 @@ std::string SaveCopies::replayLogUpToDamage(std::optional<FileIdentity> seen) co
         throw std::runtime_error(fmt::format("SQLite cannot replay the log: {}", error.what()));
     }
     return copy;
+}
+
+std::string SaveCopies::openWithDefaults(const std::vector<std::pair<int, std::string>>& rows,
+                                         std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    expectUnchanged(lock, path, seen);
+    std::string copy;
+    std::error_code error;
+    if (fs::exists(path + std::string{logSuffix}, error) && fs::file_size(path + std::string{logSuffix}, error) > 0)
+        copy = keepWithLog();
+    else {
+        copy = timed("", std::chrono::system_clock::now());
+        copyWhole(path, copy, error);
+        if (error) throw std::runtime_error(fmt::format("cannot copy the saves to {} ({})", copy, error.message()));
+    }
+    try {
+        SQLite::Database file{path, SQLite::OPEN_READWRITE};
+        SQLite::Transaction transaction{file};
+        for (const auto& [slot, key] : rows) {
+            SQLite::Statement remove{file, fmt::format("DELETE FROM {} WHERE key = ? OR key = ?",
+                                                       saveTables.at(static_cast<std::size_t>(slot)))};
+            remove.bind(1, key);
+            remove.bind(2, integrityKey(key));
+            remove.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& failure) {
+        throw std::runtime_error(fmt::format("SQLite cannot change the file: {}", failure.what()));
+    }
+    return copy;
+}
+
+std::string SaveCopies::moveAside(std::optional<FileIdentity> seen) const {
+    const SaveLock lock{path};
+    expectUnchanged(lock, path, seen);
+    const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
+    std::error_code error;
+    fs::rename(path, damaged, error);
+    if (error) throw std::runtime_error(fmt::format("{} cannot be moved aside: {}", path, error.message()));
+    keepLog(path, damaged, error);
+    pruneDamaged(damaged);
+    return damaged;
 }
 
 std::string SaveCopies::beside(const std::string& part) const {
@@ -282,8 +364,7 @@ std::vector<SaveCopies::Copy> SaveCopies::copies(const std::string& prefix) cons
     std::vector<Copy> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{file.parent_path(), error})
-        if (isCopy(entry.path(), file.stem(), prefix))
-            found.push_back({entry.path(), startOf(entry.path()), writtenAt(entry.path())});
+        if (isCopy(entry.path(), file.stem(), prefix)) found.push_back(copyAt(entry.path()));
     return found;
 }
 
@@ -291,17 +372,22 @@ std::vector<SaveCopies::Copy> SaveCopies::candidates() const {
     std::vector<Copy> all = copies(std::string{goodPrefix});
     std::ranges::move(copies(""), std::back_inserter(all));
     std::error_code error;
-    if (fs::exists(lastGood(), error)) all.push_back({lastGood(), startOf(lastGood()), writtenAt(lastGood())});
+    if (fs::exists(lastGood(), error)) all.push_back(copyAt(lastGood()));
     return all;
 }
 
 void SaveCopies::pruneGood() const {
-    std::vector<std::string> names;
-    for (const Copy& copy : copies(std::string{goodPrefix})) names.push_back(fs::path{copy.path}.filename());
+    const std::vector<Copy> generations = copies(std::string{goodPrefix});
     const std::string dayStart = fs::path{path}.stem().string() + '.' + std::string{goodPrefix};
-    const std::set<std::string> kept = goodKept(names, dayStart);
-    for (const std::string& name : names)
-        if (!kept.contains(name)) removeWithLog(fs::path{path}.parent_path() / name);
+    const std::set<std::string> kept = goodKept(generations, dayStart);
+    for (const Copy& copy : generations)
+        if (!kept.contains(fs::path{copy.path}.filename())) removeWithLog(copy.path);
+}
+
+void SaveCopies::pruneDamaged(const std::string& taken) const {
+    std::vector<Copy> older = copies(std::string{damagedPrefix});
+    sortByName(older);
+    prune(older, taken, keptDamaged);
 }
 
 void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::size_t kept) const {
@@ -309,16 +395,16 @@ void SaveCopies::prune(std::vector<Copy> older, const std::string& taken, std::s
     for (std::size_t index = kept - 1; index < older.size(); ++index) removeWithLog(older[index].path);
 }
 
-std::uint32_t SaveCopies::nextStart() const {
+std::uint32_t SaveCopies::nextTaken() const {
     std::uint32_t newest = 0;
-    for (const Copy& copy : candidates()) newest = std::max(newest, copy.start);
+    for (const Copy& copy : candidates()) newest = std::max(newest, copy.taken);
     return newest + 1;
 }
 
 // A copy is either whole or not there.
 void SaveCopies::backUp(SQLite::Database& source, const std::string& target) const {
     const std::string draft = target + std::string{draftSuffix};
-    backUpInto(source, draft, nextStart());
+    backUpInto(source, draft, nextTaken());
     std::error_code error;
     fs::rename(draft, target, error);
     if (error) {

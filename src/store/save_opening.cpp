@@ -35,27 +35,70 @@ Refusal::Mend mending(std::string label, std::string failure, const std::string&
             }};
 }
 
-// Offers the newest good copy; for a damaged log without one, what the log holds before its damage; or says plainly
+// "slot 1's soundOn and slot 2's normallevelMode2".
+std::string rowNames(const std::vector<std::pair<int, std::string>>& rows) {
+    std::string names;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        names += fmt::format("{}slot {}'s {}",
+                             index == 0                 ? ""
+                             : index + 1 == rows.size() ? " and "
+                                                        : ", ",
+                             rows[index].first, rows[index].second);
+    return names;
+}
+
+// Another way in than going back, which keeps what it can of the file itself: none for a file that is damaged
+// throughout.
+std::optional<Refusal::Mend> wayIn(const std::string& path, const Finding& finding, const OpenedSave* opened,
+                                   std::optional<FileIdentity> seen, std::string& advice) {
+    const SaveCopies copies{path};
+    switch (finding.kind) {
+    case Kind::damagedLog:
+        advice = advice::replayLog();
+        return mending("Open it", "The save file could not be opened up to its log's damage", path,
+                       [copies, seen] { copies.replayLogUpToDamage(seen); });
+    case Kind::notAFile:
+        advice = advice::startAfresh();
+        return mending("Start afresh", "What lies in the save file's place could not be moved aside", path,
+                       [copies, seen] { copies.moveAside(seen); });
+    case Kind::unreadable: {
+        if (!opened) return std::nullopt;
+        const auto rows = unreadableRows(opened->tables);
+        advice = advice::openWithDefaults(rowNames(rows));
+        return mending("Open it", "The save file could not be opened with those values reset", path,
+                       [copies, rows, seen] { copies.openWithDefaults(rows, seen); });
+    }
+    default: return std::nullopt;
+    }
+}
+
+// Offers the newest good copy first, and beside it or in its stead another way in where there is one; or says plainly
 // that there is nothing to go back to. `seen` is the file that was checked.
 Refusal damaged(const std::string& path, const Finding& finding, const Integrity& integrity,
-                std::optional<FileIdentity> seen) {
+                std::optional<FileIdentity> seen, const OpenedSave* opened = nullptr) {
     const SaveCopies copies{path};
-    if (const auto copy = copies.newestGood(integrity))
-        return {finding.title, path, finding.detail, advice::goBack(copy->path, timeOf(copy->time), seen.has_value()),
+    std::string otherWay;
+    auto other = wayIn(path, finding, opened, seen, otherWay);
+    if (const auto copy = copies.newestGood(integrity)) {
+        std::string advice = advice::goBack(copy->path, timeOf(copy->time), seen.has_value());
+        if (other) advice += ' ' + advice::orInstead(otherWay);
+        return {finding.title,
+                path,
+                finding.detail,
+                advice,
                 mending("Go back", "The save file could not be put back", path,
-                        [copies, copy = *copy, seen] { copies.goBack(copy, seen); })};
-    if (finding.kind == Kind::damagedLog)
-        return {finding.title, path, finding.detail, advice::replayLog(),
-                mending("Open it", "The save file could not be opened up to its log's damage", path,
-                        [copies, seen] { copies.replayLogUpToDamage(seen); })};
+                        [copies, copy = *copy, seen] { copies.goBack(copy, seen); }),
+                std::move(other)};
+    }
+    if (other) return {finding.title, path, finding.detail, advice::noCopyBut(otherWay), std::move(other)};
     return {finding.title, path, finding.detail, advice::noCopy()};
 }
 
 Refusal refused(const std::string& path, const Finding& finding, const Integrity& integrity,
-                std::optional<FileIdentity> seen) {
+                std::optional<FileIdentity> seen, const OpenedSave* opened = nullptr) {
     if (finding.kind == Kind::otherPlatform)
         return {finding.title, path, finding.detail, advice::otherPlatform(!integrity.phone())};
-    return damaged(path, finding, integrity, seen);
+    return damaged(path, finding, integrity, seen, opened);
 }
 
 Refusal refused(const std::string& path, const SaveFile::Trouble& trouble, const Integrity& integrity,
@@ -84,7 +127,7 @@ OpenedSave SaveOpening::open() const {
         if (const auto finding = checkFile(opened.file->sqlite(), opened.tables, integrity)) {
             // Going back needs the file let go.
             opened.file.reset();
-            throw refused(path, *finding, integrity, seen);
+            throw refused(path, *finding, integrity, seen, &opened);
         }
         keepCopies(opened);
     } catch (const SaveFile::Trouble& trouble) {

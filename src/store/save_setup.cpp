@@ -9,13 +9,11 @@
 namespace inkaroo {
 namespace {
 
-constexpr std::string_view receiptPrefix = "credited_";
-
 void setUpFreshInstallation(Database& database) {
     database.dropTables();
     database.save(keys::shop, "");
     for (int slot = 1; slot <= slotCount; ++slot) markSlotNew(database, slot);
-    database.save(keys::databaseVersion, databaseVersion);
+    database.saveVersion(databaseVersion);
 }
 
 // 3. mend slots. A mode that the game never writes was refused at the check: only a missing one is mended here.
@@ -31,15 +29,21 @@ void mendSlots(Database& database) {
         }
     std::vector<std::string> receipts;
     for (const auto& key : database.rowsOf(0) | std::views::keys)
-        if (key.starts_with(receiptPrefix) && !database.rowsOf(0).contains(integrityKey(key))) receipts.push_back(key);
+        if (key.starts_with(keys::receiptPrefix) && !database.rowsOf(0).contains(integrityKey(key)))
+            receipts.push_back(key);
     for (const std::string& receipt : receipts)
-        database.save(keys::credited(receipt.substr(receiptPrefix.size())), true);
+        database.save(keys::credited(receipt.substr(keys::receiptPrefix.size())), true);
 }
 
-// 4. settle the version. A version that it does not know is left alone.
+// 4. settle the version, and give it its integrity row. A version that it does not know is left alone.
 void settleVersion(Database& database) {
     const int version = versionOf(database.allRows());
-    if (database.find(keys::databaseVersion) != version) database.save(keys::databaseVersion, version);
+    if (version > databaseVersion) return;
+    const auto& global = database.rowsOf(0);
+    const auto row = global.find(keys::databaseVersion.name);
+    const auto integrity = global.find(integrityKey(keys::databaseVersion.name));
+    if (row == global.end() || row->second != numberText(version) || integrity == global.end())
+        database.saveVersion(version);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "damaged_save.h"
 #include "store/full_disk.h"
 #include "store/save_copies.h"
+#include "store/save_rows.h"
 #include "util/hmac.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -116,10 +118,18 @@ const std::vector<Damage>& damages() {
         {"its integrity row",
          [](auto& phone) { edit(phone, "UPDATE two SET value = 'f' || substr(value, 2) WHERE key = '#totalScore'"); },
          std::string{tamperNotice}},
-        {"an unprotected value of any form",
+        {"an unprotected number that reads as none",
          [](auto& phone) { edit(phone, "UPDATE two SET value = '-4o' WHERE key = 'inkoLevelSelectX'"); },
-         std::string{untouched},
-         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::inkoLevelSelectX, 2), inkoStart.x); }},
+         refused("The save file is damaged")},
+        {"one bit of the time played",
+         [](auto& phone) { edit(phone, "UPDATE two SET value = '2469#' WHERE key = 'timeTotal'"); },
+         refused("The save file is damaged")},
+        {"one bit of the worn hat",
+         [](auto& phone) { edit(phone, "UPDATE one SET value = '7' WHERE key = 'dress_hat_name'"); },
+         refused("The save file is damaged")},
+        {"a worn upgrade that was never bought",
+         [](auto& phone) { edit(phone, "UPDATE two SET value = ',1,3' WHERE key = 'dress_upg_names'"); },
+         refused("The save file is damaged")},
         {"an unprotected value of a few words",
          [](auto& phone) { edit(phone, "UPDATE two SET value = 'nprmal' WHERE key = 'levelType'"); },
          refused("The save file is damaged")},
@@ -166,8 +176,8 @@ const std::vector<Damage>& damages() {
          }},
         {"nothing, but it is of a newer version and holds a row of its own",
          [](auto& phone) {
-             edit(phone, "UPDATE zero SET value = '4' WHERE key = 'databaseVersion';"
-                         "INSERT INTO one (key, value) VALUES ('levelSelectX', '5')");
+             edit(phone, signedRow(phone, "zero", "databaseVersion", "4") +
+                             "INSERT INTO one (key, value) VALUES ('levelSelectX', '5')");
          },
          std::string{untouched},
          [](Game& game, FakePhone&) {
@@ -190,8 +200,24 @@ const std::vector<Damage>& damages() {
          refused("The save file is damaged")},
         {"the version row",
          [](auto& phone) { edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion'"); },
+         refused("The save file is damaged")},
+        // Which would take it for newer, and check none of its keys and values.
+        {"one bit of the version row",
+         [](auto& phone) {
+             edit(phone, "UPDATE zero SET value = '7' WHERE key = 'databaseVersion';"
+                         "UPDATE one SET value = 'urue' WHERE key = 'soundOn'");
+         },
+         refused("The save file is damaged")},
+        {"the version row, where older versions of the game wrote no integrity row",
+         [](auto& phone) {
+             edit(phone, "UPDATE zero SET value = '#' WHERE key = 'databaseVersion';"
+                         "DELETE FROM zero WHERE key = '#databaseVersion'");
+         },
          std::string{untouched},
-         [](Game& game, FakePhone&) { EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion); }},
+         [](Game& game, FakePhone&) {
+             EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion);
+             EXPECT_TRUE(game.database.rowsOf(0).contains("#databaseVersion"));
+         }},
         {"its last byte",
          [](auto& phone) {
              fs::resize_file(phone.documentPath("data.db"), fs::file_size(phone.documentPath("data.db")) - 1);
@@ -223,14 +249,19 @@ const std::vector<Damage>& damages() {
          [](auto& phone) { edit(phone, "UPDATE one SET value = NULL WHERE key = 'gameMode'"); }, "slots: new 240 new"},
         {"slot 1's table, dropped", [](auto& phone) { edit(phone, "DROP TABLE one"); }, "slots: new 240 new"},
         {"the version row, removed", [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = 'databaseVersion'"); },
+         refused("The save file is damaged")},
+        {"the version row's integrity row, removed, as older versions of the game wrote it",
+         [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key = '#databaseVersion'"); }, std::string{untouched},
+         [](Game& game, FakePhone&) { EXPECT_TRUE(game.database.rowsOf(0).contains("#databaseVersion")); }},
+        {"the version row and its integrity row, removed",
+         [](auto& phone) { edit(phone, "DELETE FROM zero WHERE key IN ('databaseVersion', '#databaseVersion')"); },
          std::string{untouched},
          [](Game& game, FakePhone&) {
              EXPECT_EQ(game.database.load(keys::shop), ",hat_6,upg_1");
              EXPECT_EQ(game.database.load(keys::databaseVersion), databaseVersion);
          }},
         {"the version row, set back to 1 on the current layout",
-         [](auto& phone) { edit(phone, "UPDATE zero SET value = '1' WHERE key = 'databaseVersion'"); },
-         std::string{untouched}},
+         [](auto& phone) { edit(phone, signedRow(phone, "zero", "databaseVersion", "1")); }, std::string{untouched}},
         {"numbers, at their brink",
          [](auto& phone) {
              edit(phone, signedRow(phone, "one", "levelCost", "-100000") +
@@ -416,6 +447,54 @@ TEST_F(GoingBack, LeavesAFileThatWasPutThereSinceItWasCheckedAlone) {
     EXPECT_THAT(damagedCopies(phone), testing::IsEmpty());
 }
 
+// A kill may come between any two steps: the save's place then holds the damaged file or the copy, and what was kept
+// is a file of its own, which later play cannot change.
+TEST_F(GoingBack, LeavesAfterEachStepTheDamagedFileOrTheCopyAndNeverOneFileUnderTwoNames) {
+    const std::string save = phone.documentPath("data.db");
+    const std::string copy = bytesOf(phone.documentPath("data.last-good.db"));
+    const SaveCopies copies{save};
+    const auto good = copies.newestGood(Integrity{true, phone.config.saveSalt});
+    ASSERT_TRUE(good);
+    int steps = 0;
+    copies.goBack(*good, identityOf(save), [&] {
+        ++steps;
+        const std::string there = bytesOf(save);
+        EXPECT_TRUE(there == damaged || readableRows(save) == readableRows(good->path)) << "step " << steps;
+        EXPECT_EQ(fs::hard_link_count(save), 1) << "step " << steps;
+    });
+    EXPECT_GE(steps, 2);
+    ASSERT_EQ(damagedCopies(phone).size(), 1);
+    EXPECT_EQ(bytesOf(damagedCopies(phone).front()), damaged);
+}
+
+// SQLite would replay a log that lay beside a missing file onto the copy put back.
+TEST_F(GoingBack, OnAMissingFileMovesTheLogLeftBesideItAsideFirst) {
+    overwrite(phone, "data.db", pristine());
+    leaveLog(phone);
+    const std::string log = bytesOf(phone.documentPath("data.db-wal"));
+    overwrite(phone, "data.db-shm", std::string(32768, '\0'));
+    fs::remove(phone.documentPath("data.db"));
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    refusal.mend->action();
+
+    EXPECT_FALSE(fs::exists(phone.documentPath("data.db-wal")));
+    EXPECT_FALSE(fs::exists(phone.documentPath("data.db-shm")));
+    EXPECT_EQ(readableRows(phone.documentPath("data.db")), readableRows(phone.documentPath("data.last-good.db")));
+    EXPECT_THAT(filesStartingWith(phone, "data.damaged."), testing::SizeIs(1));
+    EXPECT_EQ(startAndLook(phone), untouched);
+}
+
+// A folder copied without its times, or a file touched since, tells nothing of when its start was.
+TEST_F(GoingBack, NamesTheCopyByTheTimeOfTheStartThatTookIt) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    fs::last_write_time(phone.documentPath("data.last-good.db"), fs::file_time_type{});
+    const Refusal refusal = refusalOf(phone);
+    EXPECT_THAT(refusal.advice, testing::HasSubstr(fmt::format("from {:%Y-%m-%d}", local)));
+}
+
 TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {
     std::vector<std::string> made;
     for (int round = 0; round < 8; ++round) {
@@ -430,6 +509,69 @@ TEST_F(GoingBack, KeepsTheNewestFewDamagedFiles) {
     ASSERT_EQ(made.size(), 8);
     EXPECT_THAT(damagedCopies(phone),
                 testing::UnorderedElementsAreArray(made.end() - SaveCopies::keptDamaged, made.end()));
+}
+
+// With no copy to go back to, no damage leaves the player only "Quit".
+TEST(DamagedSaves, ValuesThatTheGameCannotReadAreOpenedAsTheirDefaultsOnceTheFileIsKept) {
+    FakePhone phone;
+    overwrite(phone, "data.db", pristine());
+    edit(phone, "UPDATE one SET value = 'TRUE' WHERE key = 'soundOn';" +
+                    signedRow(phone, "two", "normallevelMode2", "opened"));
+    const std::string before = bytesOf(phone.documentPath("data.db"));
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend);
+    EXPECT_EQ(refusal.mend->label, "Open it");
+    EXPECT_THAT(refusal.advice, testing::HasSubstr("slot 1's soundOn and slot 2's normallevelMode2"));
+    refusal.mend->action();
+
+    EXPECT_EQ(startAndLook(phone,
+                           [](Game& game, FakePhone&) {
+                               EXPECT_FALSE(game.database.rowsOf(1).contains("soundOn"));
+                               EXPECT_EQ(game.database.load(keys::levelMode(Campaign::normal, 2), 2),
+                                         LevelMode::locked);
+                           }),
+              untouched);
+    const auto kept = copiesOf(phone);
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& copy) { return bytesOf(copy) == before; }));
+}
+
+// A folder, or a link to a device, in the file's place is moved aside as it is: by going back where there is a copy,
+// or else to start afresh.
+TEST(DamagedSaves, WhatIsNoFileInTheSavesPlaceIsMovedAside) {
+    for (const bool copy : {true, false}) {
+        FakePhone phone;
+        if (copy) startedOnce(phone);
+        fs::remove(phone.documentPath("data.db"));
+        if (copy)
+            fs::create_directory(phone.documentPath("data.db"));
+        else
+            fs::create_symlink("/dev/null", phone.documentPath("data.db"));
+        const Refusal refusal = refusalOf(phone);
+        EXPECT_EQ(refusal.title, "The save file is not a file");
+        EXPECT_EQ(refusal.detail, copy ? "it is a folder" : "it is a link to /dev/null, which is a device");
+        ASSERT_TRUE(refusal.mend);
+        EXPECT_EQ(refusal.mend->label, copy ? "Go back" : "Start afresh");
+        refusal.mend->action();
+
+        EXPECT_EQ(startAndLook(phone), copy ? untouched : "slots: new new new");
+        ASSERT_THAT(damagedCopies(phone), testing::SizeIs(1));
+        EXPECT_EQ(fs::symlink_status(damagedCopies(phone).front()).type(),
+                  copy ? fs::file_type::directory : fs::file_type::symlink);
+    }
+}
+
+// Going back loses what was saved since the copy, opening it what the log held after its damage: both are offered.
+TEST(DamagedSaves, ALogDamagedInItsMiddleBesideACopyCanBeOpenedUpToItsDamageInstead) {
+    FakePhone phone;
+    startedOnce(phone);
+    leaveLogWithAFlippedBit(phone, 0);
+    const Refusal refusal = refusalOf(phone);
+    ASSERT_TRUE(refusal.mend && refusal.otherMend);
+    EXPECT_EQ(refusal.mend->label, "Go back");
+    EXPECT_EQ(refusal.otherMend->label, "Open it");
+    EXPECT_THAT(refusal.advice, testing::HasSubstr("what was saved after that is lost"));
+    refusal.otherMend->action();
+    EXPECT_EQ(startAndLook(phone), untouched);
 }
 
 TEST(DamagedSaves, ALogDamagedWithNoCopyIsOpenedUpToItsDamageOnceBothAreKept) {

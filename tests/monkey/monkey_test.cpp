@@ -17,6 +17,8 @@ TEST(Monkey, BreaksNothingAndAlwaysFindsItsWayHome) {
     for (const char* place :
          {"slots", "normal", "options", "popup", "level", "defeat", "results", "hero obeyed", "way home"})
         EXPECT_TRUE(tally.contains(place)) << "it never got to: " << place;
+    // Each outing starts once, and again after each quit or cut-off: a start that refuses the folder fails the run.
+    EXPECT_GT(tally["start"], 2 * static_cast<int>(outings));
 }
 
 // Once the taps beneath a loading screen lost the hero in the taxi (2519), and the check that the hero obeys cried

@@ -1,5 +1,10 @@
 #include "support/progress_fixture.h"
 
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <memory>
+
 namespace inkaroo {
 namespace {
 
@@ -205,6 +210,37 @@ TEST_F(Packs, ABoughtPackIsCreditedAndCountedUp) {
     driver().tapOn("Buy");
     driver().wait(2 * second);
     EXPECT_EQ(pearls(), 307);
+}
+
+// What the next start says of the folder, in a process of its own: it knows only the keys that hold before its `main`.
+std::string nextStartIn(const std::string& documents) {
+    const std::string command =
+        fmt::format("echo state | '{}' --platform Android --documents '{}' 2>&1 >/dev/null", INKAROO_DRIVE, documents);
+    std::unique_ptr<FILE, int (*)(FILE*)> child{popen(command.c_str(), "r"), pclose};
+    std::string said;
+    for (std::array<char, 256> buffer{}; fgets(buffer.data(), buffer.size(), child.get());) said += buffer.data();
+    const int status = pclose(child.release());
+    return status == 0 ? said : fmt::format("exit status {}: {}", status, said);
+}
+
+TEST_F(Packs, EveryKindOfKeyThatPlayWritesOpensAtTheNextStartInAnotherProcess) {
+    orderLargePack();
+    driver().tapOn("Buy");
+    driver().wait(2 * second);
+    ASSERT_EQ(pearls(), 207);
+    Database& store = game().database;
+    // The rest of the families, as play writes them later.
+    for (const Campaign campaign : {Campaign::normal, Campaign::maya}) {
+        game().database_methods.changeLevelMode(1, LevelMode::played, campaign);
+        store.save(keys::hint(campaign, 2), 1);
+        store.save(keys::showAttention(campaign, 2), true);
+        store.save(keys::timeRecord(campaign, 1), 480);
+        store.save(keys::levelHiscore(campaign, 1), 900);
+    }
+    store.save(keys::moviePending("movie2"), false);
+    driver().send(AppEvent::exit);
+    running.reset();
+    EXPECT_EQ(nextStartIn(folder.path()), "");
 }
 
 TEST_F(Packs, AnItemOfTheGameRoomThatIsOwnedIsNotSoldAgain) {

@@ -57,6 +57,24 @@ protected:
         EXPECT_TRUE(bytes() == before);
     }
 
+    // Starts the game that many times, each saving its number as the pearls, with the last good copy's time set
+    // before each as if its start had been then. Answers the pearls of the generations of good copies kept.
+    std::vector<int> pearlsOfGenerations(int starts,
+                                         const std::function<std::filesystem::file_time_type(int)>& lastGoodTime) {
+        const std::string lastGood = phone.documentPath("data.last-good.db");
+        for (int start = 0; start < starts; ++start) {
+            if (std::filesystem::exists(lastGood)) std::filesystem::last_write_time(lastGood, lastGoodTime(start));
+            open();
+            database->save(keys::totalPearls, start);
+            database->closeDatabase();
+        }
+        std::vector<int> kept;
+        for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
+            if (entry.path().filename().string().starts_with("data.good."))
+                kept.push_back(std::stoi(readRows(entry.path(), "one").find("totalPearls")->second));
+        return kept;
+    }
+
     FakePhone phone;
     std::string path = phone.documentPath("data.db");
     Settings settings;
@@ -270,22 +288,25 @@ TEST_F(SaveStore, NeverLetsGoOfTheCopyJustTakenWhenTheOlderOnesLieLater) {
 TEST_F(SaveStore, KeepsTheGoodCopiesOfTheLastFewStartsAndOfTheLastDaysPlayed) {
     constexpr int days = 10;
     const std::string lastGood = phone.documentPath("data.last-good.db");
-    for (int start = 0; start <= days; ++start) {
-        // Each start a day after the one before.
-        if (std::filesystem::exists(lastGood))
-            std::filesystem::last_write_time(lastGood, noonDaysAgo(days - start + 1));
-        open();
-        database->save(keys::totalPearls, start);
-        database->closeDatabase();
-    }
-    std::vector<int> kept;
-    for (const auto& entry : std::filesystem::directory_iterator{phone.documentPath("")})
-        if (entry.path().filename().string().starts_with("data.good."))
-            kept.push_back(std::stoi(readRows(entry.path(), "one").find("totalPearls")->second));
+    // Each start a day after the one before.
+    std::vector<int> kept = pearlsOfGenerations(days + 1, [&](int start) { return noonDaysAgo(days - start + 1); });
     std::ranges::sort(kept);
     // The first start's file held no rows yet; of the rest, one a day for the last week.
     EXPECT_EQ(kept, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, "9");
+}
+
+// Names tell the local time of a start, which may have been set wrong: ten starts with the clock a year ahead, then
+// three with it set right.
+TEST_F(SaveStore, KeepsTheGoodCopiesOfTheNewestStartsWhateverTheirNamesSay) {
+    constexpr int aheadStarts = 10;
+    constexpr int starts = aheadStarts + 3;
+    const std::string lastGood = phone.documentPath("data.last-good.db");
+    const std::vector<int> kept =
+        pearlsOfGenerations(starts, [](int start) { return noonDaysAgo(start <= aheadStarts ? -365 : 0); });
+    // The last good copy holds the newest, and the generations before it the three before that.
+    EXPECT_EQ(readRows(lastGood, "one").find("totalPearls")->second, std::to_string(starts - 2));
+    EXPECT_THAT(kept, testing::IsSupersetOf({starts - 3, starts - 4, starts - 5}));
 }
 
 TEST_F(SaveStore, ASaveWhoseFileLeftItsFolderIsToldAsNotSaved) {
@@ -343,7 +364,7 @@ TEST_F(SaveStore, RefusesAFileThatItCannotHaveToItself) {
     }
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened")));
+    EXPECT_THAT([this] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("it is a folder")));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     Migration() { phone.platformName = PlatformName::macOSX; }
 
     void writeVersionOne() {
-        writeRows(phone, "zero", {{"shop", "hat.tophat,acc.beard,hat.unheardOf,hat.bear"}});
+        writeRows(phone, "zero", {{"shop", "hat.tophat,acc.beard,hat.unheardOf,hat.bear,acc.headphones"}});
         writeRows(phone, "one", oldSlot);
         writeRows(phone, "two", desktopRows({{"dress_acc_name", "unheardOf"}}, {{"gameMode", "new"}}));
     }
@@ -31,7 +31,8 @@ protected:
     void expectVersionOneConverted() {
         EXPECT_EQ(game->popups.top(), nullptr);
         game.reset();
-        EXPECT_EQ(readRows(phone, "zero"), desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_2,acc_15,acc_13"}}));
+        EXPECT_EQ(readRows(phone, "zero"),
+                  desktopRows({}, {{"databaseVersion", "3"}, {"shop", ",hat_2,acc_15,acc_13,hat_5"}}));
         EXPECT_EQ(readRows(phone, "one"), newSlot);
         EXPECT_EQ(readRows(phone, "two"), desktopRows({{"dress_acc_name", ""}}, {{"gameMode", "new"}}));
     }
@@ -42,8 +43,9 @@ protected:
          {"dress_upg_names", "gunlaser,jetpack,aimlaser"}, {"levelHiscore3", "800"}, {"timeRecord3", "77"},
          {"pearlLevel25", "4"}},
         {{"totalPearls", "35"}, {"totalScore", "800"}, {"highestlevel", "3"}, {"levelMode3", "played"}, {"hint3", "1"}});
+    // The headphones were bought as a hat and are worn as an accessory; the upgrades were never bought.
     const Rows newSlot = desktopRows(
-        {{"gameMode", "play"}, {"dress_hat_name", "2"}, {"dress_acc_name", "5"}, {"dress_upg_names", ",3,1"},
+        {{"gameMode", "play"}, {"dress_hat_name", "2"}, {"dress_acc_name", "5"}, {"dress_upg_names", ""},
          {"oldLevelType", "nil"}, {"levelSelectMode", "normal"}, {"shopMode", "1"}, {"levelType", "normal"}},
         {{"totalPearls", "70"}, {"totalScore", "0"}, {"highestlevel", "3"}, {"normalhighestlevel", "3"},
          {"mayahighestlevel", "1"}, {"normallevelMode3", "played"}, {"normallevelHiscore3", "0"},
@@ -79,8 +81,22 @@ TEST_F(Migration, AnInterruptedOneLeavesNoTraceAndEndsTheSame) {
     expectVersionOneConverted();
 }
 
+// By version 1's own words, before any step could carry it over as something else.
+TEST_F(Migration, AVersionOneValueThatItNeverWroteIsDamage) {
+    for (const auto& [key, value] : {std::pair{"levelMode3", "playef"}, {"timeRecord3", "7#"}, {"gameMode", "plax"}}) {
+        std::filesystem::remove(phone.documentPath("data.db"));
+        writeRows(phone, "zero", {{"shop", "hat.tophat"}});
+        Rows slot = oldSlot;
+        for (auto& [row, text] : slot)
+            if (row == key || row == std::string{"#"} + key) text = value;
+        writeRows(phone, "one", slot);
+        EXPECT_THROW(runFor(0), Refusal) << key;
+        EXPECT_EQ(readRows(phone, "one"), slot) << key;
+    }
+}
+
 TEST_F(Migration, KeepsTheIdsThatItDoesNotKnowAndACopyOfTheFileAsItWas) {
-    writeRows(phone, "zero", {{"shop", "hat.tophat"}});
+    writeRows(phone, "zero", {{"shop", "hat.tophat,hat_7,upg_2,upg.gunlaser"}});
     const Rows slot = desktopRows({{"gameMode", "play"}, {"dress_hat_name", "7"}, {"dress_upg_names", "gunlaser,2"}},
                                   {{"totalPearls", "2147483000"}});
     writeRows(phone, "one", slot);
@@ -110,7 +126,7 @@ TEST_F(Migration, OnlyAFileOfAnOlderLayoutIsMigrated) {
         EXPECT_EQ(game->loader.stage(), storeStage + 1) << version;
         game.reset();
         EXPECT_EQ(readRows(phone, "one"), current) << version;
-        EXPECT_EQ(readRows(phone, "zero"), desktopRows({{"databaseVersion", "3"}}, {{"shop", ",hat_6"}})) << version;
+        EXPECT_EQ(readRows(phone, "zero"), desktopRows({}, {{"databaseVersion", "3"}, {"shop", ",hat_6"}})) << version;
     }
 }
 

@@ -29,8 +29,8 @@ TEST_F(Slots, AFreshInstallationAndANewSlotHoldTheirDefaults) {
     game.database_methods.startDataBase();
     game.database.closeDatabase();
 
-    EXPECT_THAT(readRows(phone, "zero"),
-                ElementsAre(testing::Key("#shop"), testing::Pair("databaseVersion", "3"), testing::Pair("shop", "")));
+    EXPECT_THAT(readRows(phone, "zero"), ElementsAre(testing::Key("#databaseVersion"), testing::Key("#shop"),
+                                                     testing::Pair("databaseVersion", "3"), testing::Pair("shop", "")));
     EXPECT_EQ(readRows(phone, "two"), (Rows{{"gameMode", "new"}}));
     // clang-format off
     EXPECT_EQ(readRows(phone, "one"), desktopRows(

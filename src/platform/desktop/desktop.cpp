@@ -139,8 +139,8 @@ void runOnDesktop(Options options, const Launcher& launch) {
             fmt::print(stderr, "{}\n", shown.what());
             Refusal refusal = shown;
             refusal.told = true;
-            if (!askToMend(display, options, windowFor(*options.screen), refusal)) throw refusal;
-            mend = refusal.mend;
+            mend = askToMend(display, options, windowFor(*options.screen), refusal);
+            if (!mend) throw refusal;
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace inkaroo {
 namespace {
 
-enum class Answer { waiting, quit, mend };
+enum class Answer { waiting, quit, mend, otherMend };
 
 // The dialog's touches and its back key; closing the window quits. Answers whether the window may look different.
 bool handle(const SDL_Event& event, const Window& window, Dialogs& dialogs, Answer& answer) {
@@ -42,6 +42,7 @@ Answer waitForAnswer(const Display& display, const Options& options, Vec2 window
     Dialog dialog{.title = refusal.title,
                   .paragraphs = {refusal.path, refusal.detail, refusal.advice},
                   .buttons = {{"Quit", [&] { answer = Answer::quit; }}}};
+    if (refusal.otherMend) dialog.buttons.push_back({refusal.otherMend->label, [&] { answer = Answer::otherMend; }});
     if (refusal.mend) dialog.buttons.push_back({refusal.mend->label, [&] { answer = Answer::mend; }});
     dialogs.show(std::move(dialog));
 
@@ -62,12 +63,17 @@ Answer waitForAnswer(const Display& display, const Options& options, Vec2 window
 
 } // namespace
 
-bool askToMend(const Display& display, const Options& options, Vec2 windowSize, const Refusal& refusal) {
+std::optional<Refusal::Mend> askToMend(const Display& display, const Options& options, Vec2 windowSize,
+                                       const Refusal& refusal) {
     try {
-        return waitForAnswer(display, options, windowSize, refusal) == Answer::mend;
+        switch (waitForAnswer(display, options, windowSize, refusal)) {
+        case Answer::mend: return refusal.mend;
+        case Answer::otherMend: return refusal.otherMend;
+        default: return std::nullopt;
+        }
     } catch (const std::runtime_error&) {
         // Without its pictures there is no window, and standard error is all there is.
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -27,7 +27,9 @@ int main(int argc, char** argv) try {
     }
 
     for (const auto& [what, count] : tally) fmt::print("{:>8}  {}\n", count, what);
-    fmt::print("{} frames in {} sound outings; {} failed\n", frames, outings - failures, failures);
+    const auto starts = tally.find("start");
+    fmt::print("{} frames in {} sound outings, {} starts; {} failed\n", frames, outings - failures,
+               starts == tally.end() ? 0 : starts->second, failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "inkaroo-monkey: {}\n", error.what());

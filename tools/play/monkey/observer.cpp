@@ -4,13 +4,23 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ranges>
+
 namespace inkaroo::monkey {
 
 Observer::Observer(Driver& watched, Tally& counts) : driver(watched), game(watched.game()), tally(counts) {
     scope.eachFrameLate([this] { look(); }).detach();
     scope.listen(game.database.committed, [this] { checkSaves(); }).detach();
     scope.listen(game.database.notifyHackers, [] { throw std::runtime_error("the tamper popup came up"); }).detach();
-    while (game.database.has(keys::credited(std::to_string(lastPack + 1)))) ++lastPack;
+    packs = receipts();
+}
+
+// The store's transactions are named by ids of its own.
+int Observer::receipts() const {
+    return static_cast<int>(
+        std::ranges::count_if(game.database.rowsOf(0) | std::views::keys,
+                              [](const std::string& key) { return key.starts_with(keys::receiptPrefix); }));
 }
 
 void Observer::look() {
@@ -48,7 +58,7 @@ void Observer::checkSaves() {
     if (now.owned > before.owned) ++tally["costume bought"];
     if (now.usedSlots < before.usedSlots) ++tally["slot deleted"];
     if (now.levelCosts > before.levelCosts) ++tally["level bought"];
-    for (; database.has(keys::credited(std::to_string(lastPack + 1))); ++lastPack) ++tally["pack bought"];
+    if (const int now = receipts(); now > std::exchange(packs, now)) ++tally["pack bought"];
 }
 
 } // namespace inkaroo::monkey

@@ -26,6 +26,7 @@ private:
     };
 
     void checkSaves();
+    int receipts() const;
     void countLevel(std::string_view verb);
 
     Driver& driver;
@@ -34,7 +35,7 @@ private:
     std::string_view place;
     ScreenMode mode = ScreenMode::none;
     std::optional<Ledger> ledger;
-    int lastPack = 0;
+    int packs = 0;
     Scope scope{game.engine};
 };
 
