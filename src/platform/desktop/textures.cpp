@@ -139,6 +139,14 @@ std::size_t Textures::preparingFiles() const {
     }));
 }
 
+bool Textures::holdsDecoded(const PictureRef& picture) const {
+    if (loaded.contains(picture)) return true;
+    const auto pending = preparing.find(picture);
+    return pending != preparing.end() &&
+           (pending->second.file.pixels ||
+            pending->second.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready);
+}
+
 // Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.
 bool Textures::bringCloser(Arrival& arrival, double& room) const {
     const SDL_Surface& pixels = *arrival.file.pixels;

@@ -45,6 +45,8 @@ public:
     std::size_t decodedFiles() const { return decoded; }
     // Those still decoding, or on their way to the renderer; a foreseen one that waits decoded is not.
     std::size_t preparingFiles() const;
+    // Whether its pixels are decoded, in the renderer or waiting for it.
+    bool holdsDecoded(const PictureRef& picture) const;
 
 private:
     // What is known of where a picture shows, found beside its decoding.

@@ -46,6 +46,8 @@ public:
 
     // A window in memory, opened when it is first needed.
     Window& window();
+    // Draws the frame there, as the real window would.
+    void draw();
     Pixels pixels();
     void shot(const std::string& path);
 
