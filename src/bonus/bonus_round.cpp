@@ -4,12 +4,19 @@
 #include "services/sound_engine.h"
 #include "text/fonts.h"
 #include "util/ratio_pose.h"
+#include "util/row_fit.h"
+
+#include <array>
 
 namespace inkaroo {
 namespace {
 
 constexpr int playSeconds = 30;
 constexpr int tickingSeconds = 10;
+constexpr Vec2 clockAt{35, 35};
+constexpr double clockScale = 1.5;
+// Where the countdown's digits begin, right of the clock.
+constexpr double digitsX = 70;
 
 } // namespace
 
@@ -22,8 +29,14 @@ void BonusRound::start(Callback onTimeUp) {
     const PayMode payMode = choosePayMode(database, rules);
     for (int gift = 0; gift < Gift::count; ++gift) gifts.add(context(), links, payMode);
 
-    clock = holders.uiHolder->make<Image>("clock.png", Vec2{35, 35});
-    clock->ratioScale(1.5, 1.5);
+    clock = holders.uiHolder->make<Image>("clock.png", clockAt);
+    // It shrinks where it would reach past the screen's edge or onto the digits.
+    const double halfWidth = engine.pictures.file(clock->file())->size.x * clockScale / 2;
+    const std::array<RowPicture, 2> row{RowPicture{.fixedX = clockAt.x, .left = -halfWidth, .right = halfWidth},
+                                        RowPicture{.fixedX = digitsX, .stretched = true}};
+    const RowFit fit = rowFit(engine, row);
+    clock->x = fit.x.front();
+    clock->ratioScale(clockScale * fit.size, clockScale * fit.size);
     holders.uiHolder->insert(fonts.setText(FontName::bonusGameTime, playSeconds));
     timeUp = std::move(onTimeUp);
     countdown = scope.eachFrame([this] { countFrame(); });

@@ -2,6 +2,7 @@
 
 #include "frame/holders.h"
 #include "util/ratio_pose.h"
+#include "widgets/bottom_row.h"
 
 namespace inkaroo {
 namespace {
@@ -18,7 +19,9 @@ TouchHandler onLift(Callback action) {
 HelpCard::HelpCard(const Context& context)
     : GameObject(context), helpButton(holders.hudHolder->make<Image>("button_help.png", Vec2{screenHalfW, 1015})),
       help(holders.hudHolder->make<Image>("minigame_help.png")) {
-    helpButton->retainRatio();
+    // Beside the HUD's quit button, in the bottom row.
+    const double size = bottom_row::fit(engine).size;
+    helpButton->ratioScale(size, size);
     scope.tween(helpButton, {.y = 905}, {700ms, Ease::easeOutElastic, 1200ms}).detach();
     scope.onTouch(helpButton, onLift([this] { open(); })).detach();
     open();

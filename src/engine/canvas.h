@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace inkaroo {
 
@@ -39,10 +40,37 @@ struct Picture {
     double fontSize = 0;
     // In units, whatever the density of its pixels.
     Vec2 size;
+    // How many nodes hold it to show or foresee (`HeldPicture`). Only the frame's thread counts.
+    mutable int heldBy = 0;
 
     Rect area() const { return {0, 0, size.x, size.y}; }
 };
 using PictureRef = std::shared_ptr<const Picture>;
+
+// A picture as a node holds it, to show it or have it decoded. The renderer keeps what it made of a backdrop or a
+// text while a node holds it, and lets it go once none does, whoever else keeps the picture's measure.
+class HeldPicture {
+public:
+    HeldPicture() = default;
+    explicit HeldPicture(PictureRef held) : picture(std::move(held)) {
+        if (picture) ++picture->heldBy;
+    }
+    HeldPicture(const HeldPicture& other) : HeldPicture(other.picture) {}
+    HeldPicture& operator=(HeldPicture other) noexcept {
+        std::swap(picture, other.picture);
+        return *this;
+    }
+    ~HeldPicture() {
+        if (picture) --picture->heldBy;
+    }
+
+    const PictureRef& get() const { return picture; }
+    const Picture* operator->() const { return picture.get(); }
+    explicit operator bool() const { return picture != nullptr; }
+
+private:
+    PictureRef picture;
+};
 
 class Pictures {
 public:

@@ -21,12 +21,12 @@ std::optional<Rect> Image::localBounds() const {
 }
 
 void Image::show(const PictureRef& shown, const Rect& area) {
-    picture = shown;
+    picture = HeldPicture{shown};
     source = area;
 }
 
 void Image::drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const {
-    canvas.drawPicture(picture, source, toContent.apply(Rect::around({}, source.size())), paint);
+    canvas.drawPicture(picture.get(), source, toContent.apply(Rect::around({}, source.size())), paint);
 }
 
 Foreseen::Foreseen(Engine& owner, std::string_view file) : Node(owner), picture(owner.pictures.file(file)) {}

@@ -19,11 +19,11 @@ protected:
     void show(const PictureRef& shown, const Rect& area);
     void drawContent(Canvas& canvas, const Transform& toContent, const Paint& paint) const override;
     void prepareContent(Canvas& canvas) const override {
-        if (picture) canvas.prepare(picture);
+        if (picture) canvas.prepare(picture.get());
     }
 
 private:
-    PictureRef picture;
+    HeldPicture picture;
     Rect source;
 };
 
@@ -37,12 +37,12 @@ public:
 
 protected:
     void drawContent(Canvas& canvas, const Transform& /*toContent*/, const Paint& /*paint*/) const override {
-        canvas.foresee(picture);
+        canvas.foresee(picture.get());
     }
-    void prepareContent(Canvas& canvas) const override { canvas.foresee(picture); }
+    void prepareContent(Canvas& canvas) const override { canvas.foresee(picture.get()); }
 
 private:
-    PictureRef picture;
+    HeldPicture picture;
 };
 
 // One line in the system's font, white unless it is tinted.

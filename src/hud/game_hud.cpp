@@ -16,7 +16,6 @@ namespace inkaroo {
 namespace {
 
 constexpr double parkedY = screenH + 50;
-constexpr double hintX = 190;
 constexpr double sealY = 940;
 constexpr Ms slideTime = 800ms;
 
@@ -28,20 +27,22 @@ GameHud::GameHud(const Context& context, const Links& neighbours) : GameObject(c
 
 void GameHud::addGameHud() {
     movesCount.build();
-    quitIngameButton = addHudButton("quit", buttonOffset, [this] { onQuitButton(); });
-    tipIngameButton = addHudButton("help", hintX, [this] { onHintButton(); });
-    retryIngameButton = addHudButton("retry", screenW - buttonOffset, [this] { onRetryButton(); });
+    const RowFit row = bottom_row::fit(engine);
+    quitIngameButton = addHudButton("quit", row, bottom_row::leftCorner, [this] { onQuitButton(); });
+    tipIngameButton = addHudButton("help", row, bottom_row::hint, [this] { onHintButton(); });
+    retryIngameButton = addHudButton("retry", row, bottom_row::rightCorner, [this] { onRetryButton(); });
     links.protect_bubble.setLevelButtons(quitIngameButton, retryIngameButton);
 
-    hintPurchased = holders.hud2Holder->make<Image>("shop_purchased_seal.png", Vec2{hintX, sealY});
+    hintPurchased = holders.hud2Holder->make<Image>("shop_purchased_seal.png", Vec2{row.x.at(bottom_row::hint), sealY});
     // It goes with the button that it marks.
-    hintPurchased->ratioScale(narrowFit(engine), narrowFit(engine));
+    hintPurchased->ratioScale(row.size, row.size);
     hintPurchased->visible = false;
 }
 
-Owned<Button> GameHud::addHudButton(std::string_view image, double x, Callback onClick) {
+Owned<Button> GameHud::addHudButton(std::string_view image, const RowFit& row, bottom_row::Place place,
+                                    Callback onClick) {
     const ButtonOptions options{
-        .image = image, .at = {x, parkedY}, .scaleIn = false, .bounce = false, .size = narrowFit(engine)};
+        .image = image, .at = {row.x.at(place), parkedY}, .scaleIn = false, .bounce = false, .size = row.size};
     return addButton(context(), options, std::move(onClick));
 }
 
@@ -69,7 +70,7 @@ void GameHud::acknowledge(std::string_view name) {
 
 void GameHud::showGameHud(HudParts parts) {
     if (!parts.noMoves) movesCount.slideIn();
-    links.protect_bubble.showAll(narrowFit(engine));
+    links.protect_bubble.showAll();
     if (parts.noRetry)
         links.protect_bubble.hideProtectBubble(Corner::right);
     else

@@ -2,6 +2,7 @@
 
 #include "hud/moves_counter.h"
 #include "services/game_object.h"
+#include "widgets/bottom_row.h"
 #include "widgets/button.h"
 
 namespace inkaroo {
@@ -52,7 +53,7 @@ public:
     Signal<> retryWanted;
 
 private:
-    Owned<Button> addHudButton(std::string_view image, double x, Callback onClick);
+    Owned<Button> addHudButton(std::string_view image, const RowFit& row, bottom_row::Place place, Callback onClick);
     void onQuitButton();
     void onHintButton();
     void onRetryButton();

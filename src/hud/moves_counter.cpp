@@ -2,7 +2,7 @@
 
 #include "frame/holders.h"
 #include "text/fonts.h"
-#include "util/ratio_pose.h"
+#include "widgets/bottom_row.h"
 
 namespace inkaroo {
 namespace {
@@ -14,10 +14,11 @@ constexpr double strobeDegreesPerFrame = 12;
 } // namespace
 
 void MovesCounter::build() {
-    group = holders.hud2Holder->make<Group>(Vec2{screenHalfW - 21, screenH + 30});
+    const RowFit row = bottom_row::fit(engine);
+    group = holders.hud2Holder->make<Group>(Vec2{row.x.at(bottom_row::moves), screenH + 30});
     group->visible = false;
-    // It stands in the row of the HUD's buttons, which shrinks as a whole on a narrow screen.
-    group->ratioScale(narrowFit(engine), narrowFit(engine));
+    // It stands in the bottom row, with the HUD's buttons.
+    group->ratioScale(row.size, row.size);
     flash = group->add<Image>("help_hitclick_white.png", Vec2{-20, -30});
     flash->alpha = 0;
     group->add<Image>("moves_count.png");

@@ -13,6 +13,7 @@
 #include "store/database.h"
 #include "text/fonts.h"
 #include "util/ratio_pose.h"
+#include "util/row_fit.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,10 @@ constexpr int missingRecord = 9999;
 constexpr int celebrationBubbles = 40;
 // On the board, between the lines of the best score and the best time.
 constexpr double recordsY = -373;
+constexpr double badgeX = -186;
+constexpr double badgeScale = 1.2;
+// Where the words "Best score" and "Best time" begin, right of the badge.
+constexpr double wordsX = -100;
 
 } // namespace
 
@@ -43,7 +48,7 @@ void ResultsScreen::addResultsScreen() {
     const Ref<Image> timeRecordHider = group->add<Image>("black_pixel.png", Vec2{146, recordsY});
     timeRecordHider->setScale(52, 29);
     timeRecordHider->alpha = 0.5;
-    timeRecordNew = group->add<Image>("results_knock.png", Vec2{-186, recordsY});
+    timeRecordNew = group->add<Image>("results_knock.png", Vec2{badgeX, recordsY});
     next = group->add<Image>("button_next.png", Vec2{150, -170});
     retry = group->add<Image>("button_retry.png", Vec2{-90, -170});
 }
@@ -89,7 +94,16 @@ void ResultsScreen::showRecordBadge() {
     timeRecordNew->ratioScale(0.01, 0.01);
     timeRecordNew->rotation = 30;
     showing.tween(timeRecordNew, {.rotation = 0}, {4000ms, Ease::easeInOutElastic}).detach();
-    showing.tween(timeRecordNew, ratioPose(engine, {.scale = 1.2}), {4000ms, Ease::easeOutElastic, 900ms}).detach();
+    // It hangs over the board's edge, and shrinks where it would reach past the screen's or onto the words.
+    const double halfWidth = engine.pictures.file(timeRecordNew->file())->size.x * badgeScale / 2;
+    const std::array<RowPicture, 2> row{RowPicture{.fixedX = group->x + badgeX, .left = -halfWidth, .right = halfWidth},
+                                        RowPicture{.fixedX = group->x + wordsX, .stretched = true}};
+    const RowFit fit = rowFit(engine, row);
+    timeRecordNew->x = fit.x.front() - group->x;
+    showing
+        .tween(timeRecordNew, ratioPose(engine, {.scale = badgeScale * fit.size}),
+               {4000ms, Ease::easeOutElastic, 900ms})
+        .detach();
     showing.after(1200ms, [this] { celebrateRecord(); }).detach();
 }
 

@@ -62,7 +62,7 @@ void CostumeItem::showMark(const Ref<Image>& shown, const Ref<Image>& hidden, Ms
     hidden->visible = false;
     shown->visible = true;
     Pose{.scale = 0.01, .rotation = decoration.between(180, 560)}.applyTo(*shown);
-    markTween = scope.tween(shown, ratioPose(engine, {.scale = 1, .rotation = 0}),
+    markTween = scope.tween(shown, ratioPose(engine, {.scale = 1, .rotation = 0}, map.itemSize),
                             {Ms{decoration.between(1500, 2500)}, Ease::easeOutElastic, delay});
 }
 

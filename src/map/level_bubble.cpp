@@ -67,7 +67,7 @@ bool LevelBubble::isBonusGame() const {
 void LevelBubble::addBubble() {
     const BubbleStyle& style = styleOf(level.campaign);
     image = holders.fxUnderInkoHolder->make<Image>(style.file, level.at);
-    image->retainRatio();
+    image->ratioScale(map.itemSize, map.itemSize);
 
     textHolder = holders.fxUnderInkoHolder->make<Group>(level.at);
     textHolder->setScale(style.numberScale);
@@ -77,7 +77,7 @@ void LevelBubble::addBubble() {
 
 void LevelBubble::addCreature() {
     auto creature = holders.fxUnderInkoHolder->make<Sprite>(library.get(SpriteSetName::vodada), level.at);
-    creature->ratioScale(0.5, 0.5);
+    creature->ratioScale(0.5 * map.itemSize, 0.5 * map.itemSize);
     creature->play("wait");
     image = std::move(creature);
 }
@@ -89,7 +89,7 @@ void LevelBubble::showOpen() {
 }
 
 void LevelBubble::showLocked() {
-    lock.emplace(context(), links, scope, level);
+    lock.emplace(context(), links, scope, level, map.itemSize);
     scope.listen(lock->exploded, [this] { makeWayForRock(); }).detach();
     scope.listen(lock->bought, [this] { showBought(); }).detach();
 }
@@ -112,7 +112,8 @@ void LevelBubble::addBadge() {
                                                      level.at + (entered ? style.enteredOffset : style.newOffset));
     newlogo->setScale(0.01);
     badgeMotion = repeatLegs(scope, newlogo, [this, &style](int leg) {
-        return badgeLeg(decoration, ratioPose(engine, leg % 2 == 0 ? style.pulse[1] : style.pulse[0]), 900ms);
+        return badgeLeg(decoration, ratioPose(engine, leg % 2 == 0 ? style.pulse[1] : style.pulse[0], map.itemSize),
+                        900ms);
     });
     map.camera.pin(newlogo);
     if (entered) return;

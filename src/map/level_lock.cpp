@@ -22,11 +22,12 @@ constexpr double hopHeight = 40;
 
 } // namespace
 
-LevelLock::LevelLock(const Context& context, const MapLinks& neighbours, Scope& bubbleScope, const MapLevel& place)
+LevelLock::LevelLock(const Context& context, const MapLinks& neighbours, Scope& bubbleScope, const MapLevel& place,
+                     double size)
     : Context(context), links(neighbours), scope(bubbleScope), level(place) {
     const Vec2 offset = level.campaign == Campaign::normal ? Vec2{-5, -5} : Vec2{4, 4};
     lock = holders.fxUnderInkoHolder->make<Image>("level_locked.png", level.at + offset);
-    lock->retainRatio();
+    lock->ratioScale(size, size);
     tween = popIn(scope, lock, 2500ms, 800ms);
 }
 

@@ -13,7 +13,9 @@ struct MapLinks;
 class LevelLock : private Context {
 public:
     // All that it starts belongs to its bubble's scope.
-    LevelLock(const Context& context, const MapLinks& neighbours, Scope& bubbleScope, const MapLevel& place);
+    // The lock at that share of its size.
+    LevelLock(const Context& context, const MapLinks& neighbours, Scope& bubbleScope, const MapLevel& place,
+              double size);
 
     void bump();
 

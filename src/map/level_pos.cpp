@@ -37,13 +37,23 @@ constexpr double roomParallax = 0.43;
 
 // In the order of `MapType`.
 constexpr std::array<MapLayout, mapTypes.size()> layouts{{
-    {.posList = normalLevels, .hitRadius = 50, .worldWidth = 4 * screenW},
-    {.posList = mayaLevels, .hitRadius = 37},
+    {.posList = normalLevels, .hitRadius = 50, .worldWidth = 4 * screenW, .bubble = "empty_bubble.png"},
+    {.posList = mayaLevels, .hitRadius = 37, .bubble = "bubble_small.png"},
     {.posList = shopBoxes, .hitRadius = 90},
-    {.posList = pearlPacks, .hitRadius = 100},
-    {.posList = hats, .hitRadius = 50, .worldWidth = 3 * screenW, .scrollLimit = 1860, .parallax = roomParallax},
-    {.posList = accessories, .hitRadius = 50, .worldWidth = 2 * screenW, .scrollLimit = 1358, .parallax = roomParallax},
-    {.posList = upgrades, .hitRadius = 100},
+    {.posList = pearlPacks, .hitRadius = 100, .bubble = "empty_bubble.png", .bubbleScale = 1.8},
+    {.posList = hats,
+     .hitRadius = 50,
+     .worldWidth = 3 * screenW,
+     .scrollLimit = 1860,
+     .parallax = roomParallax,
+     .bubble = "empty_bubble.png"},
+    {.posList = accessories,
+     .hitRadius = 50,
+     .worldWidth = 2 * screenW,
+     .scrollLimit = 1358,
+     .parallax = roomParallax,
+     .bubble = "empty_bubble.png"},
+    {.posList = upgrades, .hitRadius = 100, .bubble = "empty_bubble.png", .bubbleScale = 1.5},
 }};
 
 constexpr std::array<MovieSpotEntry, 5> spots{{

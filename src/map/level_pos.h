@@ -19,6 +19,9 @@ struct MapLayout {
     double scrollLimit = screenW;
     // The share of the camera's movement by which the background lags.
     double parallax = 0;
+    // What stands at each place, and at what scale, where it is the same at every place.
+    std::string_view bubble;
+    double bubbleScale = 1;
 
     bool scrolls() const { return worldWidth > screenW; }
 };

@@ -16,15 +16,15 @@ constexpr Ms fadeTime = 500ms;
 
 MovieSpot::MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry)
     : SelectItem(screen), file(std::string{entry.movie} + ".mp4"),
-      image(holders.backgroundHolder->make<Image>("movie.png", entry.at)) {
-    image->pivot = {22, 0};
-    image->retainRatio();
+      image(holders.backgroundHolder->make<Image>(picture, entry.at)) {
+    image->pivot = {pivotX, 0};
+    image->ratioScale(map.itemSize, map.itemSize);
     tween = popIn(scope, image, Ms{decoration.between(1100, 3600)}, 1000ms);
 }
 
 std::optional<MapBounce> MovieSpot::react() {
     sound_engine.playSound("select");
-    tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}), {fadeTime});
+    tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}, map.itemSize), {fadeTime});
     leaveAfter(fadeTime, [this] { play(); });
     return MapBounce::movie;
 }
@@ -38,7 +38,7 @@ void MovieSpot::resumeMap() {
     sound_engine.replayMusic("music_intro");
     settings.levelSelectDisabled = false;
     tween = {};
-    ratioPose(engine, {.scale = 1, .alpha = 1}).applyTo(*image);
+    ratioPose(engine, {.scale = 1, .alpha = 1}, map.itemSize).applyTo(*image);
     map.host.showMapButtons();
     links.inko.nextMove();
 }

@@ -12,6 +12,10 @@ class MovieSpot : public SelectItem {
 public:
     MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry);
 
+    static constexpr std::string_view picture = "movie.png";
+    // Its place is this far right of its picture's centre.
+    static constexpr double pivotX = 22;
+
     Vec2 position() const override { return image->position(); }
     std::optional<MapBounce> react() override;
 

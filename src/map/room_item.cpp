@@ -30,13 +30,14 @@ void RoomItem::wobble() {
 }
 
 void RoomItem::spinImage(double fromScale, Ms time, Ms delay) {
-    ratioPose(engine, {.scale = fromScale, .rotation = decoration.between(0, 540)}).applyTo(*image);
-    tween = scope.tween(image, ratioPose(engine, {.scale = 1, .rotation = 0}), {time, Ease::easeOutElastic, delay});
+    ratioPose(engine, {.scale = fromScale, .rotation = decoration.between(0, 540)}, map.itemSize).applyTo(*image);
+    tween = scope.tween(image, ratioPose(engine, {.scale = 1, .rotation = 0}, map.itemSize),
+                        {time, Ease::easeOutElastic, delay});
 }
 
 void RoomItem::springBubble(double fromScale, Ms time, Ms delay) {
-    bubble->ratioScale(fromScale, fromScale);
-    bubbleTween = scope.tween(bubble, ratioPose(engine, {.scale = bubbleScale, .rotation = 0}),
+    bubble->ratioScale(fromScale * map.itemSize, fromScale * map.itemSize);
+    bubbleTween = scope.tween(bubble, ratioPose(engine, {.scale = bubbleScale, .rotation = 0}, map.itemSize),
                               {time, Ease::easeOutElastic, delay});
 }
 

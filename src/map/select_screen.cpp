@@ -3,6 +3,7 @@
 #include "frame/settings.h"
 #include "map/costume_item.h"
 #include "map/level_bubble.h"
+#include "map/map_fit.h"
 #include "map/movie_spot.h"
 #include "map/pack_item.h"
 #include "map/shop_box.h"
@@ -25,7 +26,8 @@ constexpr int firstLevelForSale(Campaign campaign) {
 
 SelectScreen::SelectScreen(const Context& context, const MapLinks& neighbours, MapHost& screen, MapType mapType)
     : GameObject(context), links(neighbours), host(screen), type(mapType), layout(mapLayout(type)),
-      camera(context, layout, links.inko.image), contacts(context, links, selectItemList, layout.hitRadius) {
+      itemSize(mapItemSize(engine, type)), camera(context, layout, links.inko.image),
+      contacts(context, links, selectItemList, layout.hitRadius) {
     if (type == MapType::normal) camera.scrollLimit = farthestOpenedX() + screenHalfW + MapCamera::limitMargin;
     settings.levelProgress = 0;
 }

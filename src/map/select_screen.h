@@ -36,6 +36,8 @@ public:
     MapHost& host;
     const MapType type;
     const MapLayout& layout;
+    // Of every item's pictures (`mapItemSize`).
+    const double itemSize;
     // Where items overlap, the later one is meant.
     Roster<SelectItem> selectItemList{engine};
     MapCamera camera;

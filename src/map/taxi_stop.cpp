@@ -3,6 +3,7 @@
 #include "effects/endless_motion.h"
 #include "frame/holders.h"
 #include "levels/level_data.h"
+#include "map/map_fit.h"
 #include "store/database.h"
 #include "util/ratio_pose.h"
 
@@ -73,7 +74,10 @@ void TaxiStop::addBadge() {
     badge = holders.fx2Holder->make<Image>(file, style.at + signOffset * style.fullScale);
     Pose{.scale = 0.01, .alpha = 0}.applyTo(*badge);
     pulse = repeatLegs(scope, badge, [this, &style](int number) {
-        Leg leg = badgeLeg(decoration, ratioPose(engine, number % 2 == 0 ? style.largeBadge : style.smallBadge), 800ms);
+        // It goes with the badges of the map's levels.
+        const double size = mapItemSize(engine, mapOf(map));
+        Leg leg =
+            badgeLeg(decoration, ratioPose(engine, number % 2 == 0 ? style.largeBadge : style.smallBadge, size), 800ms);
         if (number == 0) leg.timing = {1600ms, Ease::inOutQuad, 1400ms};
         return leg;
     });

@@ -35,16 +35,20 @@ void MapScreen::levelSelectOnCreate() {
 }
 
 void MapScreen::addMapButtons() {
-    const auto corner = [this](Corner side) {
-        return Vec2{links.protect_bubble.cornerX(side), ProtectBubbles::buttonY};
+    // In the corners of the bottom row, at the size that the level's buttons share there.
+    const double size = bottom_row::fit(engine).size;
+    const auto corner = [this, size](std::string_view image, Corner side) {
+        return ButtonOptions{.image = image,
+                             .at = {links.protect_bubble.cornerX(side), ProtectBubbles::buttonY},
+                             .bounce = false,
+                             .size = size};
     };
-    optionsButton = addButton(context(), {.image = "options", .at = corner(Corner::right), .bounce = false}, [this] {
+    optionsButton = addButton(context(), corner("options", Corner::right), [this] {
         openOptions();
         links.cursor.hide();
         fonts.setText(FontName::letters, " ");
     });
-    backButton =
-        addButton(context(), {.image = "quit", .at = corner(Corner::left), .bounce = false}, [this] { pressBack(); });
+    backButton = addButton(context(), corner("quit", Corner::left), [this] { pressBack(); });
     links.protect_bubble.setMapButtons(backButton, optionsButton);
     links.protect_bubble.showAll();
 }

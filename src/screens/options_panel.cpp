@@ -24,18 +24,24 @@ constexpr std::array<RowPlace, 5> row{{{.image = "quit", .at = {60, 905}},
                                        {.image = "social", .at = {450, 895}, .delay = 150ms},
                                        {.image = "vmo", .at = {580, 905}, .delay = 50ms}}};
 
-ButtonOptions placed(const RowPlace& place, double size) {
-    return {.image = place.image, .at = place.at, .delay = place.delay, .swallow = true, .size = size};
-}
-
-// On a narrow screen the row shrinks as a whole, as the HUD's does, so that its buttons stay round and apart.
-double rowSize(const Engine& engine) {
+// On a narrow screen the row comes in or shrinks as a whole, as the HUD's does, so that its buttons stay round and
+// apart.
+RowFit rowPlaces(const Engine& engine) {
     std::vector<RowPicture> pictures;
     for (const RowPlace& place : row) {
         const double halfWidth = engine.pictures.file(Button::file(place.image))->size.x / 2;
         pictures.push_back({.fixedX = place.at.x, .left = -halfWidth, .right = halfWidth});
     }
     return rowFit(engine, pictures);
+}
+
+ButtonOptions placed(const RowFit& fit, std::size_t index) {
+    const RowPlace& place = row.at(index);
+    return {.image = place.image,
+            .at = {fit.x.at(index), place.at.y},
+            .delay = place.delay,
+            .swallow = true,
+            .size = fit.size};
 }
 
 } // namespace
@@ -46,15 +52,15 @@ OptionsPanel::OptionsPanel(const Context& context, const ScreenLinks& neighbours
     optionsBG->setPosition({optionsBG->width() / 2, hiddenY()});
     slide = scope.tween(optionsBG, {.y = hiddenY() - optionsBG->height()}, {600ms, Ease::easeOut});
 
-    const double size = rowSize(engine);
-    ButtonOptions closer = placed(row[0], size);
+    const RowFit fit = rowPlaces(engine);
+    ButtonOptions closer = placed(fit, 0);
     closer.bounce = false;
     closer.rotation = 180;
     buttons.push_back(addButton(context, closer, [this] { close(); }));
-    addPanelButton<SoundPanel>(placed(row[1], size), soundPanel);
-    addPanelButton<HelpSign>(placed(row[2], size), helpSign);
-    addPanelButton<SocialPanel>(placed(row[3], size), socialPanel);
-    addPanelButton<LegalSign>(placed(row[4], size), legalSign);
+    addPanelButton<SoundPanel>(placed(fit, 1), soundPanel);
+    addPanelButton<HelpSign>(placed(fit, 2), helpSign);
+    addPanelButton<SocialPanel>(placed(fit, 3), socialPanel);
+    addPanelButton<LegalSign>(placed(fit, 4), legalSign);
 }
 
 double OptionsPanel::hiddenY() const {

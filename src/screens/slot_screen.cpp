@@ -14,6 +14,7 @@
 #include "store/database.h"
 #include "store/database_methods.h"
 #include "text/fonts.h"
+#include "util/row_fit.h"
 #include "widgets/popups.h"
 
 #include <fmt/format.h>
@@ -114,7 +115,7 @@ void SlotScreen::addGame(Card& card) {
 void SlotScreen::drawUsed(Card& card, const Ref<Group>& layer) {
     auto group = layer->make<Group>(cardPosition(card.slot));
     group->add<Image>("game_select_played.png");
-    group->add<Image>("inko_gameselect.png", badgeOffset)->retainRatio();
+    card.badge = group->add<Image>("inko_gameselect.png", badgeOffset);
     card.picture = std::move(group);
     card.number = makeNumber(layer, card.slot);
 }
@@ -132,6 +133,22 @@ void SlotScreen::fillSlotTexts() {
         for (const Card& card : cards)
             lines.push_back(card.summary ? fmt::format("{}{}", *card.summary.*column.value, column.unit) : " ");
         usedCards->insert(fonts.setText(column.font, fmt::to_string(fmt::join(lines, "|"))));
+    }
+    fitBadges();
+}
+
+// Each hero keeps its proportions right of its slot's share played, and shrinks where it would lie on it.
+void SlotScreen::fitBadges() {
+    const double playedRight = fonts.getFont(columns.back().font)->contentBounds().right();
+    const double halfWidth = engine.pictures.file("inko_gameselect.png")->size.x / 2;
+    for (const Card& card : cards) {
+        if (!card.badge) continue;
+        const std::array<RowPicture, 2> row{
+            RowPicture{.fixedX = playedRight, .stretched = true},
+            RowPicture{.fixedX = cardPosition(card.slot).x + badgeOffset.x, .left = -halfWidth, .right = halfWidth}};
+        const RowFit fit = rowFit(engine, row);
+        card.badge->x = fit.x.back() - cardPosition(card.slot).x;
+        card.badge->ratioScale(fit.size, fit.size);
     }
 }
 

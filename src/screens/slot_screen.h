@@ -35,6 +35,8 @@ private:
         std::optional<SlotSummary> summary;
         Owned<Node> picture;
         Owned<Image> number;
+        // The hero on a used card.
+        Ref<Image> badge;
     };
 
     void addLogo();
@@ -43,6 +45,7 @@ private:
     void addGame(Card& card);
     void drawUsed(Card& card, const Ref<Group>& layer);
     void drawNew(Card& card);
+    void fitBadges();
     void fillSlotTexts();
 
     void onSlotTap(Card& card, Vec2 at);

@@ -7,6 +7,7 @@
 #include "shop/shop_items.h"
 #include "store/database.h"
 #include "text/fonts.h"
+#include "util/row_fit.h"
 #include "widgets/popups.h"
 
 namespace inkaroo {
@@ -23,6 +24,21 @@ void addBand(Group& card) {
     constexpr Vec2 above{halfSide, -halfSide - bandWidth / 2};
     constexpr Vec2 below{halfSide, -halfSide + bandWidth / 2};
     card.add<Polyline>(std::vector{corner, above, corner, below, corner}, Colour::black(), bandWidth);
+}
+
+// Right of the band's end, by its width on 2:3, and coming in or shrinking where it would reach past the screen's edge
+// or onto the price's number.
+void placeCancel(const Engine& engine, Image& cancel, const Rect& price) {
+    const Vec2 half = engine.pictures.file(cancel.file())->size / 2;
+    const Vec2 rest = cardCentre + Vec2{2 * half.x + bandWidth, -halfSide - bandWidth};
+    const std::array<RowPicture, 2> row{
+        RowPicture{
+            .fixedX = price.x, .right = price.width, .top = price.y, .bottom = price.bottom(), .stretched = true},
+        RowPicture{
+            .fixedX = rest.x, .left = -half.x, .right = half.x, .top = rest.y - half.y, .bottom = rest.y + half.y}};
+    const RowFit fit = rowFit(engine, row);
+    cancel.setPosition({fit.x.back(), rest.y});
+    cancel.ratioScale(fit.size, fit.size);
 }
 
 Ref<Group> addPrice(Group& popup, Charset& letters, int price) {
@@ -50,9 +66,8 @@ void DressPopup::open(const Costume& costume, OnClosed onClosed) {
     const Ref<Group> price = addPrice(*popup->group, fonts.charset(CharsetName::font_letters), costume.price);
 
     popup->confirm.image->setPosition(cardCentre + Vec2{0, price->height() / 2 - 25});
-    const Ref<Image>& cancel = popup->cancel.image;
-    // By its unstretched width, or it would stick out of a tall screen.
-    cancel->setPosition(cardCentre + Vec2{cancel->width() + bandWidth, -halfSide - bandWidth});
+    // Beside the number, which stands above the word.
+    placeCancel(engine, *popup->cancel.image, price->children().front()->contentBounds());
 
     links.dress_costume.add(costume);
 }

@@ -20,4 +20,11 @@ inline Pose ratioPose(const Engine& engine, Pose pose) {
     return pose;
 }
 
+// The same at that share of its size, as a row fits it (`rowFit`).
+inline Pose ratioPose(const Engine& engine, Pose pose, double size) {
+    for (std::optional<double>* scale : {&pose.scale, &pose.xScale, &pose.yScale})
+        if (*scale) **scale *= size;
+    return ratioPose(engine, pose);
+}
+
 } // namespace inkaroo

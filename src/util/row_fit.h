@@ -1,22 +1,37 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frame/constants.h"
 
+#include <limits>
 #include <span>
+#include <vector>
 
 namespace inkaroo {
 
-// A picture of a row as it lies on the 2:3 screen: the x that stays put as it widens, and how far its edges reach
-// from there.
+// A picture as it lies on the 2:3 screen: the x that stays put as it widens, and how far its edges reach from there.
+// Without a height it lies beside every other of its row.
 struct RowPicture {
     double fixedX = 0;
     double left = 0;
     double right = 0;
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+    // It stretches with the screen, and so lies where it did on 2:3: something only to keep clear of.
+    bool stretched = false;
 };
 
-// The share of its size at which a row laid out across the 2:3 screen goes on this one, its pictures kept in
-// proportion: whole where they still lie apart and on the screen, and else shrunk as a whole to its look on 2:3, as
-// the HUD's row is.
-double rowFit(const Engine& engine, std::span<const RowPicture> row);
+// How pictures laid out on the 2:3 screen go on this one, kept in proportion.
+struct RowFit {
+    // The share of their size.
+    double size = 1;
+    // Where each picture's fixed x goes.
+    std::vector<double> x;
+};
+
+// Whole, each picture that would run past a side brought in as far as it must, where they then still lie apart and
+// within the sides as on 2:3; else shrunk as a whole to their look on 2:3, where they lie as they do there. On 2:3,
+// and on a wider screen, all stays as laid out.
+RowFit rowFit(const Engine& engine, std::span<const RowPicture> row, double leftSide = 0, double rightSide = screenW);
 
 } // namespace inkaroo

@@ -58,12 +58,13 @@ void Popup::addButtons(const PopupOptions& options) {
         addButton(cancel, PopupButton::cancel, options.cancelButton, std::nullopt);
         return addButton(confirm, PopupButton::confirm, options.confirmButton, std::nullopt);
     }
-    // Widened past each other, the one added last would take the touches meant for the other.
+    // Widened past each other, the one added last would take the touches meant for the other. Each widens inward from
+    // its corner of the card, so neither is ever brought in.
     const double outer = background->size.x / 2 - buttonInset.x;
     const std::array<RowPicture, 2> pair{
         RowPicture{.fixedX = panelCentre.x - outer, .right = engine.pictures.file(options.cancelButton)->size.x},
         RowPicture{.fixedX = panelCentre.x + outer, .left = -engine.pictures.file(options.confirmButton)->size.x}};
-    const double size = rowFit(engine, pair);
+    const double size = rowFit(engine, pair).size;
     addButton(cancel, PopupButton::cancel, options.cancelButton, size);
     addButton(confirm, PopupButton::confirm, options.confirmButton, size);
 }

@@ -7,8 +7,6 @@
 #include "services/sound_engine.h"
 #include "util/ratio_pose.h"
 
-#include <algorithm>
-
 namespace inkaroo {
 namespace {
 
@@ -50,17 +48,16 @@ void ProtectBubbles::setMapButtons(const Ref<Button>& back, const Ref<Button>& o
     at(Corner::right).onMap = {options, "click_again_menu.png"};
 }
 
-double ProtectBubbles::cornerX(Corner corner, double size) const {
-    const double halfWidth = engine.pictures.file(bubbleFile)->size.x / 2 * size * engine.contentScaleX();
-    const double inset = std::max(buttonOffset, halfWidth);
-    return corner == Corner::left ? inset : screenW - inset;
+double ProtectBubbles::cornerX(Corner corner) const {
+    return bottom_row::fit(engine).x.at(corner == Corner::left ? bottom_row::leftCorner : bottom_row::rightCorner);
 }
 
-void ProtectBubbles::showAll(double size) {
+void ProtectBubbles::showAll() {
+    const double size = bottom_row::fit(engine).size;
     for (const Corner corner : {Corner::left, Corner::right}) {
         ProtectBubble& item = at(corner);
         item.size = size;
-        item.bubble->x = cornerX(corner, size);
+        item.bubble->x = cornerX(corner);
         item.bubble->visible = true;
         item.bubble->alpha = 1;
         item.tween = scope.tween(item.bubble, ratioPose(engine, {.scale = size}), {1500ms, Ease::easeOutElastic});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/game_object.h"
+#include "widgets/bottom_row.h"
 #include "widgets/button.h"
 
 #include <array>
@@ -16,7 +17,7 @@ enum class Corner { left, right };
 class ProtectBubbles : public GameObject {
 public:
     // Where the buttons of the bottom row rest.
-    static constexpr double buttonY = 905;
+    static constexpr double buttonY = bottom_row::y;
 
     ProtectBubbles(const Context& context, Cursor& aim, BackgroundFx& effects);
 
@@ -24,11 +25,10 @@ public:
     void setLevelButtons(const Ref<Button>& quit, const Ref<Button>& retry);
     void setMapButtons(const Ref<Button>& back, const Ref<Button>& options);
 
-    // At that share of their size, to go with a row of buttons that has been shrunk to fit.
-    void showAll(double size = 1);
-    // Where a corner's button and bubble stand: `buttonOffset` in from the edge, or as far as a bubble of that share
-    // of its size, kept in proportion, must come in to lie within the screen.
-    double cornerX(Corner corner, double size = 1) const;
+    // As the bottom row fits.
+    void showAll();
+    // Where a corner's button and bubble stand, in the bottom row.
+    double cornerX(Corner corner) const;
     void hideAll();
     void hideProtectBubble(Corner corner);
 

@@ -1,10 +1,24 @@
 #include "autoplay/play_level.h"
+#include "platform/desktop/window.h"
 #include "support/map_fixture.h"
+
+#include <thread>
 
 namespace inkaroo {
 namespace {
 
-using Backdrops = MapFixture;
+class Backdrops : public MapFixture {
+protected:
+    // Drawn as the real window draws each frame, the picture that the loader foresees gets decoded beside it, and
+    // nothing else decodes it while no frame shows it.
+    bool decodedBeside(std::string_view file) const {
+        driver().draw();
+        const PictureRef picture = game().engine.pictures.file(file);
+        for (int waited = 0; waited < 1000 && !driver().window().textures().holdsDecoded(picture); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        return driver().window().textures().holdsDecoded(picture);
+    }
+};
 
 // Each way off a screen, and the backdrop that the screen to come shows.
 TEST_F(Backdrops, TheNextScreensBackdropIsDecodedWhileTheOneBeforeItStillShows) {
@@ -42,13 +56,15 @@ TEST_F(Backdrops, TheNextScreensBackdropIsDecodedWhileTheOneBeforeItStillShows) 
         SCOPED_TRACE(tried.way);
         enter(tried.progress);
         tried.before(driver());
-        bool early = false;
+        // Judged at the first frame that foresees it while the screen before still shows.
+        std::optional<bool> early;
         const Subscription watching = driver().stepped.connect([&] {
-            early = early || (game().loader.foresees(tried.backdrop) && !game().loader.getLoading() &&
-                              !onScreen(tried.backdrop));
+            if (!early && game().loader.foresees(tried.backdrop) && !game().loader.getLoading() &&
+                !onScreen(tried.backdrop))
+                early = decodedBeside(tried.backdrop);
         });
         tried.leave(driver());
-        EXPECT_TRUE(early);
+        EXPECT_EQ(early, true);
         EXPECT_TRUE(appears(tried.backdrop));
     }
 }

@@ -130,6 +130,8 @@ TEST_F(Drawing, AForeseenPictureIsOnlyDecodedAndShowsWithoutAStallOrIsLetGo) {
     const PictureRef coming = files.file(picture("coming.png", red, red));
     auto foreseen = stage->make<Foreseen>("coming.png");
     auto letGo = stage->make<Foreseen>(picture("passing.png", blue, blue));
+    // Whoever else keeps the picture, as its measure is kept, holds nothing in the renderer.
+    const PictureRef measure = files.file("passing.png");
     int frames = 0;
     do {
         draw();
@@ -179,6 +181,23 @@ TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWh
     EXPECT_THAT((std::array{at(10, 10), at(630, 150), at(10, 250), at(630, 310)}),
                 testing::ElementsAre(IsColour(red), IsColour(red), IsColour(blue), IsColour(blue)));
     EXPECT_EQ(window.textures().decodedFiles(), 1) << "only the cover's own picture";
+}
+
+TEST_F(Drawing, ABackdropGoesWithTheLastNodeThatShowsItWhoeverElseKeepsThePicture) {
+    // Two screens wide.
+    const PictureRef measure = files.file(translucent("backdrop.png", redOverBlue(1280, 960, 480)));
+    auto backdrop = stage->make<Image>("backdrop.png", Vec2{640, 480});
+    auto another = stage->make<Image>("backdrop.png", Vec2{0, 480});
+    draw();
+    ASSERT_NE(window.textures().find(measure), nullptr);
+    backdrop = {};
+    engine.step();
+    draw();
+    EXPECT_NE(window.textures().find(measure), nullptr) << "still shown";
+    another = {};
+    engine.step();
+    draw();
+    EXPECT_EQ(window.textures().find(measure), nullptr);
 }
 
 // Each case, drawn only over the tiles where it shows and drawn whole, differs nowhere by more than a faint texel; in

@@ -17,18 +17,19 @@ TEST_F(NarrowScreen, TheGuardBubblesCoverTheirButtonsToTheEdge) {
     EXPECT_TRUE(onScreen("click_again_back.png"));
 }
 
-TEST_F(NarrowScreen, TheMapsCornersKeepTheirSizeAndComeInOnlyAsFarAsTheirBubblesMust) {
-    // The button's width, and its centre's distance from the edge.
-    for (const auto& [screen, width, inset] :
-         {std::tuple{Vec2{640, 960}, 92.0, buttonOffset}, {Vec2{1080, 2340}, 92 * 13 / 9.0, 56 * 13 / 9.0}}) {
+TEST_F(NarrowScreen, TheCornerButtonsAreAlikeOnTheMapAndInALevel) {
+    for (const Vec2 screen : {Vec2{640, 960}, tallScreen}) {
         options.screen = screen;
         enter({});
         waitSeconds(5);
-        for (const std::string_view file : {"button_quit.png", "button_options.png"}) {
-            const Rect button = driver().find(file).value();
-            EXPECT_NEAR(button.width, width, 1e-6) << file;
-            EXPECT_NEAR(std::min(button.centre().x, screenW - button.centre().x), inset, 1e-6) << file;
-        }
+        const Rect onMap = driver().find("button_quit.png").value();
+        startLevel(Campaign::normal, 1);
+        waitSeconds(3);
+        const Rect inLevel = driver().find("button_quit.png").value();
+        EXPECT_NEAR(onMap.width, inLevel.width, 1e-6) << screen.y;
+        EXPECT_NEAR(onMap.height, inLevel.height, 1e-6) << screen.y;
+        EXPECT_NEAR(onMap.centre().x, inLevel.centre().x, 1e-6) << screen.y;
+        EXPECT_NEAR(drawnAspect(onMap), 1, 1e-6) << screen.y;
     }
 }
 

@@ -139,6 +139,14 @@ std::size_t Textures::preparingFiles() const {
     }));
 }
 
+bool Textures::holdsDecoded(const PictureRef& picture) const {
+    if (loaded.contains(picture)) return true;
+    const auto pending = preparing.find(picture);
+    return pending != preparing.end() &&
+           (pending->second.file.pixels ||
+            pending->second.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready);
+}
+
 // Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.
 bool Textures::bringCloser(Arrival& arrival, double& room) const {
     const SDL_Surface& pixels = *arrival.file.pixels;
@@ -180,13 +188,15 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
 
 void Textures::endFrame() {
     uploadRoom = uploadPerFrame;
-    // Held here once, and once by the list of measured pictures: it went before it was shown.
-    std::erase_if(preparing, [](const auto& entry) { return entry.first.use_count() <= 2; });
-    std::erase_if(passing, [&](const PictureRef& picture) {
-        // Held here twice, and a file once more by the list of measured pictures.
-        const bool unused = picture.use_count() <= (isText(*picture) ? 2 : 3);
-        return unused && loaded.erase(picture) > 0;
+    // One that went before it was shown goes too, once its decoding is done, so that no frame waits for its thread.
+    std::erase_if(preparing, [](const auto& entry) {
+        const Arrival& arrival = entry.second;
+        const bool decoding = !arrival.file.pixels && arrival.decoding.valid() &&
+                              arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+        return entry.first->heldBy == 0 && !decoding;
     });
+    std::erase_if(passing,
+                  [&](const PictureRef& picture) { return picture->heldBy == 0 && loaded.erase(picture) > 0; });
 }
 
 Texture Textures::create(int width, int height, SDL_TextureAccess access) const {

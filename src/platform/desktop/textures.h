@@ -12,9 +12,10 @@ namespace inkaroo {
 
 using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
 
-// The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go when nothing shows
-// them any more; everything else stays. An opaque picture's texture does not blend, unless it is drawn translucent.
-// A picture got ready before it shows is decoded on another thread, then moves to the renderer a step a frame.
+// The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go at the end of a
+// frame after which no node holds them (`HeldPicture`); everything else stays. An opaque picture's texture does not
+// blend, unless it is drawn translucent. A picture got ready before it shows is decoded on another thread, then moves
+// to the renderer a step a frame.
 class Textures {
 public:
     Textures(SDL_Renderer* target, PictureFiles& source);
@@ -44,6 +45,8 @@ public:
     std::size_t decodedFiles() const { return decoded; }
     // Those still decoding, or on their way to the renderer; a foreseen one that waits decoded is not.
     std::size_t preparingFiles() const;
+    // Whether its pixels are decoded, in the renderer or waiting for it.
+    bool holdsDecoded(const PictureRef& picture) const;
 
 private:
     // What is known of where a picture shows, found beside its decoding.

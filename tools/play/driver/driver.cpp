@@ -100,8 +100,12 @@ Window& Driver::window() {
     return screen->window;
 }
 
-Pixels Driver::pixels() {
+void Driver::draw() {
     window().draw([this](SdlCanvas& canvas) { host.drawWithMovie(canvas); });
+}
+
+Pixels Driver::pixels() {
+    draw();
     return window().readPixels();
 }
 

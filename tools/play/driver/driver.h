@@ -35,7 +35,7 @@ public:
     // From a map: does what entering that level's bubble on that campaign's map would, opening it if it is locked.
     void startLevel(Campaign campaign, int level);
 
-    std::vector<SceneEntry> scene() const { return listScene(host); }
+    std::vector<SceneEntry> scene(bool everything = false) const { return listScene(host, everything); }
     // Where the topmost picture of that file, or text of those words, is on screen.
     std::optional<Rect> find(std::string_view fileOrText) const;
     void tapOn(std::string_view fileOrText);
@@ -46,6 +46,8 @@ public:
 
     // A window in memory, opened when it is first needed.
     Window& window();
+    // Draws the frame there, as the real window would.
+    void draw();
     Pixels pixels();
     void shot(const std::string& path);
 

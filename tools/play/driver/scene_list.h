@@ -17,7 +17,8 @@ struct SceneEntry {
     Rect bounds;
 };
 
-// What is visible on the device, bottom to top.
-std::vector<SceneEntry> listScene(const Device& device);
+// What is visible on the device, bottom to top. With `everything`, also what is drawn beside the screen, and the
+// shapes, such as a curtain, by the name "shape".
+std::vector<SceneEntry> listScene(const Device& device, bool everything = false);
 
 } // namespace inkaroo
