@@ -92,6 +92,36 @@ bool sameSize(const Rect& a, const Rect& b) {
     return std::abs(a.width - b.width) < slack && std::abs(a.height - b.height) < slack;
 }
 
+// The smallest rectangle that holds both.
+Rect unionOf(const Rect& a, const Rect& b) {
+    const double x = std::min(a.x, b.x);
+    const double y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+// What a stop shows: at one moment, and over a while.
+struct Look {
+    std::vector<SceneEntry> now;
+    std::vector<SceneEntry> swept;
+};
+
+// Each picture of the first scene, grown to hold where the same one of its file and turn lies in the others, so that a
+// picture that pulses, sways or bobs is judged by all the room it takes.
+std::vector<SceneEntry> sweptScene(const std::vector<std::vector<SceneEntry>>& scenes) {
+    std::vector<SceneEntry> swept = scenes.front();
+    for (const std::vector<SceneEntry>& later : std::span{scenes}.subspan(1)) {
+        std::map<std::string, std::vector<Rect>> where;
+        for (const SceneEntry& picture : later) where[picture.name].push_back(picture.bounds);
+        std::map<std::string, std::size_t> turn;
+        for (SceneEntry& picture : swept) {
+            const std::vector<Rect>& found = where[picture.name];
+            const std::size_t index = turn[picture.name]++;
+            if (index < found.size()) picture.bounds = unionOf(picture.bounds, found[index]);
+        }
+    }
+    return swept;
+}
+
 // A picture as it is shown here, where it lay on 2:3, and how many pictures that fill the screen, such as a
 // popup's curtain, lie beneath it.
 struct Shown {
@@ -99,6 +129,11 @@ struct Shown {
     Rect was;
     int plane = 0;
 };
+
+// What a curtain parts, or what lies off the screen, meets nothing.
+bool apart(const Shown& a, const Shown& b) {
+    return a.plane != b.plane || !a.now.bounds.overlaps(contentArea) || !b.now.bounds.overlaps(contentArea);
+}
 
 bool fillsScreen(const Rect& bounds) {
     return bounds.x <= 0 && bounds.right() >= screenW && bounds.y <= 0 && bounds.bottom() >= screenH;
@@ -146,10 +181,23 @@ protected:
     }
 
     void expectFits(std::string_view where, bool hasButtons = true) {
-        if (recording) return shown.push_back(driver().scene(true));
-        expectButtonsFit(where, hasButtons);
-        if (stop < shown.size()) expectPicturesFit(where, shown[stop]);
+        if (!recording) expectButtonsFit(where, hasButtons);
+        Look look = lookAround();
+        if (recording) return shown.push_back(std::move(look));
+        if (stop < shown.size()) expectPicturesFit(where, look, shown[stop]);
         ++stop;
+    }
+
+    // What the screen shows now and over the longest beat of its badges' pulses, the same time on both shapes.
+    Look lookAround() const {
+        constexpr int looks = 12;
+        constexpr int framesApart = 6;
+        std::vector<std::vector<SceneEntry>> scenes{driver().scene(true)};
+        for (int look = 1; look < looks; ++look) {
+            driver().wait(framesApart);
+            scenes.push_back(driver().scene(true));
+        }
+        return {scenes.front(), sweptScene(scenes)};
     }
 
     // No two touch areas overlap and none reaches past the screen's edge.
@@ -169,20 +217,32 @@ protected:
         }
     }
 
-    // Every picture that lies within the sides on 2:3 does so here, one that lies clear of another still does, and
-    // two of a size side by side stay so. Pictures that stretch with the screen keep all three by themselves.
-    void expectPicturesFit(std::string_view where, const std::vector<SceneEntry>& onTwoByThree) const {
-        const std::vector<Shown> pictures = besideTwoByThree(driver().scene(true), onTwoByThree);
+    // Every picture that lies within the sides on 2:3 does so here, one that lies clear of another still does, both
+    // over all the room that it takes while it moves, and two of a size side by side stay so. Pictures that stretch
+    // with the screen keep all three by themselves.
+    static void expectPicturesFit(std::string_view where, const Look& here, const Look& onTwoByThree) {
+        expectPicturesInRoom(where, besideTwoByThree(here.swept, onTwoByThree.swept));
+        expectSizesKept(where, besideTwoByThree(here.now, onTwoByThree.now));
+    }
+
+    static void expectPicturesInRoom(std::string_view where, const std::vector<Shown>& pictures) {
         for (auto a = pictures.begin(); a != pictures.end(); ++a) {
             const Rect& bounds = a->now.bounds;
             EXPECT_TRUE(!within(a->was) || within(bounds))
                 << where << ": " << a->now.name << " is cut, from " << bounds.x << " to " << bounds.right();
             for (auto b = std::next(a); b != pictures.end(); ++b) {
-                // What a curtain parts lies apart.
-                if (a->plane != b->plane || !bounds.overlaps(contentArea) || !b->now.bounds.overlaps(contentArea))
-                    continue;
+                if (apart(*a, *b)) continue;
                 EXPECT_TRUE(covers(a->was, b->was) || !covers(bounds, b->now.bounds))
                     << where << ": " << b->now.name << " lies on " << a->now.name;
+            }
+        }
+    }
+
+    static void expectSizesKept(std::string_view where, const std::vector<Shown>& pictures) {
+        for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+            const Rect& bounds = a->now.bounds;
+            for (auto b = std::next(a); b != pictures.end(); ++b) {
+                if (apart(*a, *b)) continue;
                 const bool sideBySide = a->was.y < b->was.bottom() && b->was.y < a->was.bottom();
                 EXPECT_TRUE(!sideBySide || !sameSize(a->was, b->was) || sameSize(bounds, b->now.bounds))
                     << where << ": " << a->now.name << " and " << b->now.name << " differ in size";
@@ -201,7 +261,7 @@ protected:
 
 private:
     bool recording = false;
-    std::vector<std::vector<SceneEntry>> shown;
+    std::vector<Look> shown;
     std::size_t stop = 0;
 };
 
