@@ -122,6 +122,10 @@ void LevelBubble::addBadge() {
     if (level.number == 1) links.click_circle.addHand(level.at, 3000ms);
 }
 
+double LevelBubble::size() const {
+    return map.itemSize;
+}
+
 std::optional<MapBounce> LevelBubble::react() {
     if (mode == LevelMode::locked) {
         lock->bump();

@@ -14,6 +14,7 @@ public:
     LevelBubble(SelectScreen& screen, const MapLevel& place, LevelMode saved);
 
     Vec2 position() const override { return level.at; }
+    double size() const override;
     std::optional<MapBounce> react() override;
 
 private:

@@ -33,7 +33,7 @@ void MapContacts::checkCollisionOn(Vec2 target) {
 }
 
 double MapContacts::distance(const SelectItem& item, Vec2 point) {
-    return roundDistance(point - item.position(), item.widening());
+    return roundDistance(point - item.position(), item.widening()) / item.size();
 }
 
 void MapContacts::testContact() {

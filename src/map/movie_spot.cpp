@@ -22,6 +22,10 @@ MovieSpot::MovieSpot(SelectScreen& screen, const MovieSpotEntry& entry)
     tween = popIn(scope, image, Ms{decoration.between(1100, 3600)}, 1000ms);
 }
 
+double MovieSpot::size() const {
+    return map.itemSize;
+}
+
 std::optional<MapBounce> MovieSpot::react() {
     sound_engine.playSound("select");
     tween = scope.tween(image, ratioPose(engine, {.scale = 2, .alpha = 0.01}, map.itemSize), {fadeTime});

@@ -17,6 +17,7 @@ public:
     static constexpr double pivotX = 22;
 
     Vec2 position() const override { return image->position(); }
+    double size() const override;
     std::optional<MapBounce> react() override;
 
 private:

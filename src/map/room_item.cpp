@@ -16,6 +16,10 @@ RoomItem::RoomItem(SelectScreen& screen, const std::string& key, Vec2 at, double
     springBubble(0.01, 1100ms + extra, 700ms);
 }
 
+double RoomItem::size() const {
+    return map.itemSize;
+}
+
 std::optional<MapBounce> RoomItem::react() {
     springBubble(1.6, 1100ms);
     map.wobbleAfter(6000ms);

@@ -9,6 +9,7 @@ namespace inkaroo {
 class RoomItem : public SelectItem {
 public:
     Vec2 position() const override { return image->position(); }
+    double size() const override;
     std::optional<MapBounce> react() override;
 
     // Spins for attention.

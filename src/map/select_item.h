@@ -18,6 +18,9 @@ public:
     // How much wider it is drawn in content units than on 2:3, which widens its reach with it. A round item keeps its
     // proportions on a stretched screen.
     virtual double widening() const { return engine.contentScaleX(); }
+    // The share of its size at which it is drawn where the screen has no room for more (`mapItemSize`), which its
+    // reach follows.
+    virtual double size() const { return 1; }
     // The hero has arrived. The answer is how it leaves again; none when the item has taken charge of it.
     virtual std::optional<MapBounce> react() = 0;
 

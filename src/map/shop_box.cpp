@@ -26,8 +26,8 @@ ShopBox::ShopBox(SelectScreen& screen, int number, Vec2 at)
     : SelectItem(screen), room(rooms.at(static_cast<std::size_t>(number - 1))),
       image(holders.fxUnderInkoHolder->make<Image>(fmt::format("shop_box_{}.png", number), at)) {
     const Ms extra{decoration.between(0, 1000)};
-    const double size = std::min(1.0, widestBox / (image->width() * engine.contentScaleX()));
-    image->ratioScale(size, size);
+    drawnSize = std::min(1.0, widestBox / (image->width() * engine.contentScaleX()));
+    image->ratioScale(drawnSize, drawnSize);
     tween = popIn(scope, image, 1100ms + extra, 700ms);
 
     const Vec2 from = stall + Vec2{decoration.between(-scatter, scatter), decoration.between(-scatter, scatter)};

@@ -12,9 +12,11 @@ public:
     ShopBox(SelectScreen& screen, int number, Vec2 at);
 
     Vec2 position() const override { return image->position(); }
+    double size() const override { return drawnSize; }
     std::optional<MapBounce> react() override;
 
 private:
+    double drawnSize = 1;
     MapType room;
     Owned<Image> image;
     Tween tween;

@@ -81,7 +81,7 @@ TEST_F(WorldMap, OnlyTheLatestTapCanLeadIntoAnItem) {
 }
 
 // A round bubble keeps its shape on every screen, and a tap just inside its edge enters, wherever the screen widens
-// or narrows it.
+// or narrows it; one just outside it, even where the bubbles are shrunk to fit, does not.
 TEST_F(WorldMap, ATapJustInsideABubblesRimEntersItsLevelOnEveryShape) {
     constexpr Vec2 secondLevel{400, 637};
     for (const Vec2 screen : {Vec2{640, 960}, {1080, 2400}, {1536, 2048}, {320, 480}}) {
@@ -94,6 +94,8 @@ TEST_F(WorldMap, ATapJustInsideABubblesRimEntersItsLevelOnEveryShape) {
             return entry.name == "bubble_small.png" && getDist(entry.bounds.centre() - secondLevel) < 1;
         });
         ASSERT_NE(drawn, scene.end());
+        driver().tap(secondLevel + Vec2{0.56 * drawn->bounds.width, 0});
+        EXPECT_FALSE(reaches(ScreenMode::inGame, 300));
         driver().tap(secondLevel + Vec2{0.45 * drawn->bounds.width, 0});
         ASSERT_TRUE(reaches(ScreenMode::inGame, 300));
         EXPECT_EQ(game().result_vars.currentLevel, 2);
