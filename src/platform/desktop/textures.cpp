@@ -122,6 +122,8 @@ void Textures::prepare(const PictureRef& picture) {
         if (arrival->decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
         arrival->file = arrival->decoding.get();
     }
+    // What went is let go first, so that its texture and this one are never held at once.
+    if (!arrival->texture) dropUnused();
     if (!bringCloser(*arrival, uploadRoom)) return;
     adopt(picture, {std::move(arrival->texture), std::move(arrival->file.coverage)});
     preparing.erase(picture);
@@ -182,6 +184,10 @@ void Textures::endFrame() {
     uploadRoom = uploadPerFrame;
     // Held here once, and once by the list of measured pictures: it went before it was shown.
     std::erase_if(preparing, [](const auto& entry) { return entry.first.use_count() <= 2; });
+    dropUnused();
+}
+
+void Textures::dropUnused() {
     std::erase_if(passing, [&](const PictureRef& picture) {
         // Held here twice, and a file once more by the list of measured pictures.
         const bool unused = picture.use_count() <= (isText(*picture) ? 2 : 3);

@@ -72,6 +72,8 @@ private:
     const Coverage* coverageOf(const PictureRef& picture) const;
     // The picture's arrival, its decoding started when it is new; none when it is loaded, or a text.
     Arrival* arrivalOf(const PictureRef& picture);
+    // Drops the texts and backdrops that nothing shows any more.
+    void dropUnused();
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
