@@ -109,6 +109,7 @@ Textures::Arrival* Textures::arrivalOf(const PictureRef& picture) {
     // The list of measured pictures keeps the picture alive, and the task should not.
     if (added)
         pending->second.decoding = std::async(std::launch::async, [this, &file = *picture] { return decode(file); });
+    pending->second.asked = true;
     return &pending->second;
 }
 
@@ -183,7 +184,10 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
 void Textures::endFrame() {
     uploadRoom = uploadPerFrame;
     // Held here once, and once by the list of measured pictures: it went before it was shown.
-    std::erase_if(preparing, [](const auto& entry) { return entry.first.use_count() <= 2; });
+    for (auto entry = preparing.begin(); entry != preparing.end();) {
+        const bool gone = entry->first.use_count() <= 2 || !std::exchange(entry->second.asked, false);
+        entry = gone ? preparing.erase(entry) : std::next(entry);
+    }
     dropUnused();
 }
 

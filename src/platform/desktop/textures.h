@@ -67,6 +67,8 @@ private:
         int rowsFilled = 0;
         // Got ready, and not only foreseen.
         bool wanted = false;
+        // Foreseen or got ready in this frame. One that nothing asked for, as under a movie, goes with its pixels.
+        bool asked = false;
     };
 
     const Coverage* coverageOf(const PictureRef& picture) const;
