@@ -37,6 +37,8 @@ public:
     // to the renderer when that screen is built behind it, with `getReady`.
     void foresee(std::string_view file);
     bool foresees(std::string_view file) const;
+    // Lets go of what it foresaw, decoded or not: the screen to come waits behind a movie, which needs the memory more.
+    void forget() { foreseen.clear(); }
     bool getLoading() const { return overlay->visible; }
 
 private:

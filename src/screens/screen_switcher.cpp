@@ -5,6 +5,7 @@
 #include "effects/backdrop.h"
 #include "effects/background_fx.h"
 #include "frame/holders.h"
+#include "frame/loader.h"
 #include "frame/settings.h"
 #include "hud/pearl_counter.h"
 #include "map/map_position.h"
@@ -43,6 +44,7 @@ void ScreenSwitcher::beginSwitch(ScreenMode mode) {
 }
 
 void ScreenSwitcher::playMovie(const std::string& file, Callback onDone) {
+    links.loader.forget();
     links.video_player.play(file, std::move(onDone));
 }
 

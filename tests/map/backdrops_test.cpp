@@ -69,5 +69,15 @@ TEST_F(Backdrops, TheNextScreensBackdropIsDecodedWhileTheOneBeforeItStillShows) 
     }
 }
 
+// The first start foresees the slot screen's backdrop, and the intro then comes first.
+TEST_F(Backdrops, AMovieLetsGoOfTheBackdropForeseenForTheScreenBehindIt) {
+    options.platform = PlatformName::iPhoneOS;
+    startUp();
+    ASSERT_EQ(movie(), "movie_intro.mp4");
+    EXPECT_FALSE(game().loader.foresees(SlotScreen::backdrop));
+    ASSERT_TRUE(driver().waitUntil([&] { return movie().empty(); }));
+    EXPECT_TRUE(appears(SlotScreen::backdrop));
+}
+
 } // namespace
 } // namespace inkaroo

@@ -160,6 +160,42 @@ Pixels redOverBlue(int width, int height, int split) {
     return pixels;
 }
 
+// As under a movie, when the stage is not drawn at all.
+TEST_F(Drawing, APictureOnItsWayGoesWithItsPixelsInAFrameThatAsksNothingOfIt) {
+    const auto foreseen = stage->make<Foreseen>(translucent("large.png", redOverBlue(4000, 2000, 1500)));
+    int frames = 0;
+    do {
+        draw();
+        std::this_thread::sleep_for(toMs(1));
+    } while (window.textures().preparingFiles() > 0 && ++frames < 600);
+    ASSERT_EQ(window.textures().preparingFiles(), 0) << "decoded, and waiting";
+    draw();
+    EXPECT_EQ(window.textures().preparingFiles(), 0) << "still waiting while it is asked for";
+    window.draw([](SdlCanvas&) {});
+    draw();
+    EXPECT_EQ(window.textures().preparingFiles(), 1) << "decoded again";
+}
+
+TEST_F(Drawing, ABackdropThatWentLetsGoOfItsTextureBeforeTheNextOneIsMade) {
+    auto shown = stage->make<Image>(translucent("before.png", redOverBlue(640, 960, 960)), Vec2{320, 480});
+    draw();
+    const auto foreseen = stage->make<Foreseen>(translucent("after.png", redOverBlue(640, 960, 0)));
+    int frames = 0;
+    do {
+        draw();
+        std::this_thread::sleep_for(toMs(1));
+    } while (window.textures().preparingFiles() > 0 && ++frames < 60);
+    shown = {};
+    const auto next = stage->add<Image>("after.png", Vec2{320, 480});
+    next->alpha = 0;
+    engine.step();
+    window.draw([&](SdlCanvas& canvas) {
+        engine.draw(canvas);
+        EXPECT_NE(window.textures().find(files.file("after.png")), nullptr) << "made and filled in this frame";
+        EXPECT_EQ(window.textures().find(files.file("before.png")), nullptr);
+    });
+}
+
 TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWhole) {
     // Too large to be made and filled in one frame.
     const auto backdrop = stage->add<Image>(translucent("large.png", redOverBlue(4000, 2000, 1500)), Vec2{320, 160});

@@ -15,6 +15,22 @@
 namespace inkaroo {
 namespace {
 
+// Holds SDL's sound up for the whole run, so that the speaker's own start and stop of it only count. SDL's last stop
+// waits out its poll for sound cards, up to a tenth of a second: a start that finds no card would spend it before the
+// slot screen, and the end spends it once the window has gone.
+class SoundSystem {
+public:
+    SoundSystem() : up(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+    ~SoundSystem() {
+        if (up) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+private:
+    bool up;
+};
+
 Vec2 defaultScreen() {
     // Whole multiples, so that the shape is exact.
     constexpr Vec2 shape{2, 3};
@@ -125,6 +141,7 @@ void runOnDesktop(Options options, const Launcher& launch) {
     // A file-size limit is then one more save that fails, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     const Display display{Display::Kind::desktop};
+    const SoundSystem sound;
     // A screen that is not given is a window, which may grow as large as the display: its pictures are the
     // sharp ones if it could show them so.
     options.density = densityFor(options.screen.value_or(Display::largestScreen(contentSize)));

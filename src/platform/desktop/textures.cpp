@@ -109,6 +109,7 @@ Textures::Arrival* Textures::arrivalOf(const PictureRef& picture) {
     // The list of measured pictures keeps the picture alive, and the task should not.
     if (added)
         pending->second.decoding = std::async(std::launch::async, [this, &file = *picture] { return decode(file); });
+    pending->second.asked = true;
     return &pending->second;
 }
 
@@ -122,6 +123,8 @@ void Textures::prepare(const PictureRef& picture) {
         if (arrival->decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
         arrival->file = arrival->decoding.get();
     }
+    // What went is let go first, so that its texture and this one are never held at once.
+    if (!arrival->texture) dropUnused();
     if (!bringCloser(*arrival, uploadRoom)) return;
     adopt(picture, {std::move(arrival->texture), std::move(arrival->file.coverage)});
     preparing.erase(picture);
@@ -188,13 +191,19 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
 
 void Textures::endFrame() {
     uploadRoom = uploadPerFrame;
-    // One that went before it was shown goes too, once its decoding is done, so that no frame waits for its thread.
-    std::erase_if(preparing, [](const auto& entry) {
-        const Arrival& arrival = entry.second;
+    // One that went before it was shown goes, and so does one that no frame asks for any more, as under a movie; each
+    // once its decoding is done, so that no frame waits for its thread.
+    for (auto entry = preparing.begin(); entry != preparing.end();) {
+        Arrival& arrival = entry->second;
         const bool decoding = !arrival.file.pixels && arrival.decoding.valid() &&
                               arrival.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
-        return entry.first->heldBy == 0 && !decoding;
-    });
+        const bool gone = entry->first->heldBy == 0 || !std::exchange(arrival.asked, false);
+        entry = gone && !decoding ? preparing.erase(entry) : std::next(entry);
+    }
+    dropUnused();
+}
+
+void Textures::dropUnused() {
     std::erase_if(passing,
                   [&](const PictureRef& picture) { return picture->heldBy == 0 && loaded.erase(picture) > 0; });
 }

@@ -70,11 +70,15 @@ private:
         int rowsFilled = 0;
         // Got ready, and not only foreseen.
         bool wanted = false;
+        // Foreseen or got ready in this frame. One that nothing asked for, as under a movie, goes with its pixels.
+        bool asked = false;
     };
 
     const Coverage* coverageOf(const PictureRef& picture) const;
     // The picture's arrival, its decoding started when it is new; none when it is loaded, or a text.
     Arrival* arrivalOf(const PictureRef& picture);
+    // Drops the texts and backdrops that nothing shows any more.
+    void dropUnused();
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
     Texture upload(const Surface& pixels) const;
