@@ -47,6 +47,12 @@ std::string rowNames(const std::vector<std::pair<int, std::string>>& rows) {
     return names;
 }
 
+// What lies in the file's place is kept as it is, and the game starts a new file.
+Refusal::Mend startingAfresh(const std::string& path, std::optional<FileIdentity> seen) {
+    return mending("Start afresh", "What lies in the save file's place could not be moved aside", path,
+                   [copies = SaveCopies{path}, seen] { copies.moveAside(seen); });
+}
+
 // Another way in than going back, which keeps what it can of the file itself: none for a file that is damaged
 // throughout.
 std::optional<Refusal::Mend> wayIn(const std::string& path, const Finding& finding, const OpenedSave* opened,
@@ -57,10 +63,7 @@ std::optional<Refusal::Mend> wayIn(const std::string& path, const Finding& findi
         advice = advice::replayLog();
         return mending("Open it", "The save file could not be opened up to its log's damage", path,
                        [copies, seen] { copies.replayLogUpToDamage(seen); });
-    case Kind::notAFile:
-        advice = advice::startAfresh();
-        return mending("Start afresh", "What lies in the save file's place could not be moved aside", path,
-                       [copies, seen] { copies.moveAside(seen); });
+    case Kind::notAFile: advice = advice::startAfresh(); return startingAfresh(path, seen);
     case Kind::unreadable: {
         if (!opened) return std::nullopt;
         const auto rows = unreadableRows(opened->tables);
@@ -91,6 +94,10 @@ Refusal damaged(const std::string& path, const Finding& finding, const Integrity
                 std::move(other)};
     }
     if (other) return {finding.title, path, finding.detail, advice::noCopyBut(otherWay), std::move(other)};
+    // Damaged throughout, with nothing to go back to: a file that is there can still be kept and begun anew beside.
+    if (seen)
+        return {finding.title, path, finding.detail, advice::noCopyBut(advice::startAfresh()),
+                startingAfresh(path, seen)};
     return {finding.title, path, finding.detail, advice::noCopy()};
 }
 

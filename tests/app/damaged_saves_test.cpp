@@ -238,7 +238,7 @@ const std::vector<Damage>& damages() {
              for (const char* name : {"data.db", "data.last-good.db"})
                  fs::resize_file(phone.documentPath(name), fs::file_size(phone.documentPath(name)) - 1);
          },
-         refused("The save file is damaged", ", no copy")},
+         refused("The save file is damaged", ", Start afresh")},
         {"nothing, but the platform is a desktop", [](auto& phone) { phone.platformName = PlatformName::win; },
          refused("The save file is from another kind of platform", ", no copy")},
         {"nothing, but the platform is another desktop", [](auto& phone) { phone.platformName = PlatformName::macOSX; },
@@ -418,8 +418,10 @@ TEST_F(GoingBack, ThatFailsLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_THAT([&] { refusal.mend->action(); },
                 testing::ThrowsMessage<Refusal>(testing::HasSubstr("could not be put back")));
     EXPECT_EQ(bytesOf(phone.documentPath("data.db")), damaged);
-    // Nor is a folder ever offered.
-    EXPECT_FALSE(refusalOf(phone).mend);
+    // Nor is a folder ever offered as a copy: with none left, what remains is to begin afresh.
+    const Refusal again = refusalOf(phone);
+    ASSERT_TRUE(again.mend);
+    EXPECT_EQ(again.mend->label, "Start afresh");
 }
 
 TEST_F(GoingBack, OnAMissingFilePutsTheCopyInItsPlace) {
@@ -557,6 +559,26 @@ TEST(DamagedSaves, WhatIsNoFileInTheSavesPlaceIsMovedAside) {
         ASSERT_THAT(damagedCopies(phone), testing::SizeIs(1));
         EXPECT_EQ(fs::symlink_status(damagedCopies(phone).front()).type(),
                   copy ? fs::file_type::directory : fs::file_type::symlink);
+    }
+}
+
+// A file that is damaged throughout, with no copy to go back to, is kept as it is and begun anew beside it.
+TEST(DamagedSaves, AFileDamagedThroughoutWithNoCopyIsKeptAndBegunAfresh) {
+    const std::string whole = pristine();
+    std::string zeroedPage = whole;
+    std::fill_n(zeroedPage.begin(), std::min<std::size_t>(4096, zeroedPage.size()), '\0');
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), zeroedPage}) {
+        FakePhone phone;
+        overwrite(phone, "data.db", damaged);
+        const Refusal refusal = refusalOf(phone);
+        ASSERT_TRUE(refusal.mend);
+        EXPECT_EQ(refusal.mend->label, "Start afresh");
+        EXPECT_THAT(refusal.advice, testing::HasSubstr("moved aside as it is"));
+        refusal.mend->action();
+
+        EXPECT_EQ(startAndLook(phone), "slots: new new new");
+        ASSERT_THAT(damagedCopies(phone), testing::SizeIs(1));
+        EXPECT_EQ(bytesOf(damagedCopies(phone).front()), damaged);
     }
 }
 
