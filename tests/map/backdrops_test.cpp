@@ -107,5 +107,17 @@ TEST_F(Backdrops, NoBackdropIsForeseenForTheScreenBehindAMovieThatComesFirst) {
     EXPECT_TRUE(appears(backdrop));
 }
 
+// The results foresee the map's backdrop only when no movie comes first on the way there.
+TEST_F(Backdrops, TheResultsForeseeTheMapOnlyWhenNoMovieComesFirst) {
+    for (const auto& [level, movieFirst] : {std::pair{11, false}, {12, true}}) {
+        SCOPED_TRACE(level);
+        enterSlot();
+        startLevel(Campaign::normal, level);
+        autoplay::playLevel(driver(), Campaign::normal, level);
+        journey::awaitScreen(driver(), ScreenMode::showResults);
+        EXPECT_EQ(game().loader.foresees(mapBackdropFile(MapType::normal)), !movieFirst);
+    }
+}
+
 } // namespace
 } // namespace inkaroo
