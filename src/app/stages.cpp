@@ -11,8 +11,6 @@ std::vector<Callback> Game::startUpStages() {
             holders.loaderHolder->insert(loader.graphics());
             show_texture_memory.onCreate(holders.superModalHolder);
             firework.onCreate();
-            // The first screen's backdrop, decoded while the rest starts up.
-            loader.foresee(SlotScreen::backdrop);
         },
         // 2: the texts, the cursor and the ammunition badge.
         [this] {
@@ -26,6 +24,9 @@ std::vector<Callback> Game::startUpStages() {
         },
         // 4: the hero.
         [this] {
+            // The first screen's backdrop, decoded while the rest starts up, unless the intro comes first and needs
+            // the memory more.
+            if (database.load(keys::introShown)) loader.foresee(SlotScreen::backdrop);
             inko.createSheet();
             dress_costume.init();
             help_star.hero = inko.image;

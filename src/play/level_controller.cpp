@@ -211,4 +211,9 @@ bool LevelController::claimMovie(const std::string& key) {
     return true;
 }
 
+bool LevelController::movieBeforeMap() const {
+    const std::string& movie = links.result_vars.nextMovie;
+    return !movie.empty() && database.load(keys::moviePending(movie));
+}
+
 } // namespace inkaroo

@@ -105,6 +105,8 @@ private:
     void beginPlay();
     bool isLevel(Campaign campaign, int level) const;
     bool claimMovie(const std::string& key);
+    // Whether the way to the map plays a movie first.
+    bool movieBeforeMap() const;
     void quitFromHud();
     void leaveResults();
     void retryFromResults();

@@ -115,7 +115,8 @@ void LevelController::showLevelResults() {
     using Exits = ResultsScreen::Exits;
     const Exits exits = links.mini_game.activated() ? Exits::retryOnly : Exits::mapOrRetry;
     links.resultsScreen.showResultsScreen(exits);
-    if (exits == Exits::mapOrRetry) mapAhead.emit();
+    // A movie on the way needs the memory more.
+    if (exits == Exits::mapOrRetry && !movieBeforeMap()) mapAhead.emit();
 }
 
 } // namespace inkaroo

@@ -30,6 +30,11 @@ std::string_view mapMusic(Database& database) {
     return PearlIntro::due(database) ? "music_8bitbeat" : "music_intro";
 }
 
+// Played at a slot's first entry, before its map.
+SaveKey<bool> firstMovie() {
+    return keys::moviePending("movie1");
+}
+
 } // namespace
 
 void ScreenSwitcher::showSlots() {
@@ -69,7 +74,8 @@ void ScreenSwitcher::buildSlotEntry(bool firstStart) {
                 sound_engine.initVolumes();
             }
             links.totalScore.init();
-            foreseeMap(database.levelType());
+            // A movie that comes first needs the memory more.
+            if (!database.load(firstMovie())) foreseeMap(database.levelType());
         },
         [this] { links.dress_costume.load(); },
         [this] { links.pearlCounter.initPearlCounter(); },
@@ -79,9 +85,8 @@ void ScreenSwitcher::buildSlotEntry(bool firstStart) {
 }
 
 void ScreenSwitcher::finishSlotEntry() {
-    const auto firstMovie = keys::moviePending("movie1");
-    if (!database.load(firstMovie)) return showMap();
-    database.save(firstMovie, false);
+    if (!database.load(firstMovie())) return showMap();
+    database.save(firstMovie(), false);
     playMovie("movie1.mp4", [this] { showMap(); });
 }
 

@@ -1,4 +1,5 @@
 #include "autoplay/play_level.h"
+#include "map/map_backdrop.h"
 #include "platform/desktop/window.h"
 #include "support/map_fixture.h"
 
@@ -69,14 +70,53 @@ TEST_F(Backdrops, TheNextScreensBackdropIsDecodedWhileTheOneBeforeItStillShows) 
     }
 }
 
-// The first start foresees the slot screen's backdrop, and the intro then comes first.
-TEST_F(Backdrops, AMovieLetsGoOfTheBackdropForeseenForTheScreenBehindIt) {
+// The first start shows the intro, with no backdrop held for the slot screen behind it, which then comes.
+TEST_F(Backdrops, TheFirstStartShowsTheIntroAndThenTheSlotScreen) {
     options.platform = PlatformName::iPhoneOS;
     startUp();
     ASSERT_EQ(movie(), "movie_intro.mp4");
     EXPECT_FALSE(game().loader.foresees(SlotScreen::backdrop));
     ASSERT_TRUE(driver().waitUntil([&] { return movie().empty(); }));
     EXPECT_TRUE(appears(SlotScreen::backdrop));
+}
+
+// A movie that comes first needs the memory more: the backdrop of the screen behind it is not foreseen before it
+// begins, whether at the first start, before the intro, or at a new slot's first entry, before its movie.
+TEST_F(Backdrops, NoBackdropIsForeseenForTheScreenBehindAMovieThatComesFirst) {
+    options.platform = PlatformName::iPhoneOS;
+    launch();
+    std::string_view backdrop = SlotScreen::backdrop;
+    std::string_view awaited = "movie_intro.mp4";
+    bool foreseen = false;
+    const Subscription watching = driver().stepped.connect([&] {
+        if (movie() != awaited) foreseen = foreseen || game().loader.foresees(backdrop);
+    });
+    ASSERT_TRUE(driver().waitUntil([&] { return movie() == awaited; }, 60));
+    EXPECT_FALSE(foreseen);
+    ASSERT_TRUE(driver().waitUntil([&] { return movie().empty(); }));
+    EXPECT_TRUE(appears(SlotScreen::backdrop));
+
+    journey::reachSlots(driver());
+    backdrop = mapBackdropFile(MapType::normal);
+    awaited = "movie1.mp4";
+    foreseen = false;
+    driver().tap(SlotScreen::cardPosition(3));
+    ASSERT_TRUE(driver().waitUntil([&] { return movie() == awaited; }, 60));
+    EXPECT_FALSE(foreseen);
+    ASSERT_TRUE(driver().waitUntil([&] { return movie().empty(); }));
+    EXPECT_TRUE(appears(backdrop));
+}
+
+// The results foresee the map's backdrop only when no movie comes first on the way there.
+TEST_F(Backdrops, TheResultsForeseeTheMapOnlyWhenNoMovieComesFirst) {
+    for (const auto& [level, movieFirst] : {std::pair{11, false}, {12, true}}) {
+        SCOPED_TRACE(level);
+        enterSlot();
+        startLevel(Campaign::normal, level);
+        autoplay::playLevel(driver(), Campaign::normal, level);
+        journey::awaitScreen(driver(), ScreenMode::showResults);
+        EXPECT_EQ(game().loader.foresees(mapBackdropFile(MapType::normal)), !movieFirst);
+    }
 }
 
 } // namespace
