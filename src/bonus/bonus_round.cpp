@@ -6,8 +6,6 @@
 #include "util/ratio_pose.h"
 #include "util/row_fit.h"
 
-#include <array>
-
 namespace inkaroo {
 namespace {
 
@@ -32,10 +30,8 @@ void BonusRound::start(Callback onTimeUp) {
     clock = holders.uiHolder->make<Image>("clock.png", clockAt);
     // It shrinks where it would reach past the screen's edge or onto the digits.
     const double halfWidth = engine.pictures.file(clock->file())->size.x * clockScale / 2;
-    const std::array<RowPicture, 2> row{RowPicture{.fixedX = clockAt.x, .left = -halfWidth, .right = halfWidth},
-                                        RowPicture{.fixedX = digitsX, .stretched = true}};
-    const RowFit fit = rowFit(engine, row);
-    clock->x = fit.x.front();
+    const PictureFit fit = fitBesideWords(engine, clockAt.x, halfWidth, digitsX);
+    clock->x = fit.x;
     clock->ratioScale(clockScale * fit.size, clockScale * fit.size);
     holders.uiHolder->insert(fonts.setText(FontName::bonusGameTime, playSeconds));
     timeUp = std::move(onTimeUp);

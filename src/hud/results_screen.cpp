@@ -96,10 +96,8 @@ void ResultsScreen::showRecordBadge() {
     showing.tween(timeRecordNew, {.rotation = 0}, {4000ms, Ease::easeInOutElastic}).detach();
     // It hangs over the board's edge, and shrinks where it would reach past the screen's or onto the words.
     const double halfWidth = engine.pictures.file(timeRecordNew->file())->size.x * badgeScale / 2;
-    const std::array<RowPicture, 2> row{RowPicture{.fixedX = group->x + badgeX, .left = -halfWidth, .right = halfWidth},
-                                        RowPicture{.fixedX = group->x + wordsX, .stretched = true}};
-    const RowFit fit = rowFit(engine, row);
-    timeRecordNew->x = fit.x.front() - group->x;
+    const PictureFit fit = fitBesideWords(engine, group->x + badgeX, halfWidth, group->x + wordsX);
+    timeRecordNew->x = fit.x - group->x;
     showing
         .tween(timeRecordNew, ratioPose(engine, {.scale = badgeScale * fit.size}),
                {4000ms, Ease::easeOutElastic, 900ms})

@@ -143,11 +143,9 @@ void SlotScreen::fitBadges() {
     const double halfWidth = engine.pictures.file("inko_gameselect.png")->size.x / 2;
     for (const Card& card : cards) {
         if (!card.badge) continue;
-        const std::array<RowPicture, 2> row{
-            RowPicture{.fixedX = playedRight, .stretched = true},
-            RowPicture{.fixedX = cardPosition(card.slot).x + badgeOffset.x, .left = -halfWidth, .right = halfWidth}};
-        const RowFit fit = rowFit(engine, row);
-        card.badge->x = fit.x.back() - cardPosition(card.slot).x;
+        const PictureFit fit =
+            fitBesideWords(engine, cardPosition(card.slot).x + badgeOffset.x, halfWidth, playedRight);
+        card.badge->x = fit.x - cardPosition(card.slot).x;
         card.badge->ratioScale(fit.size, fit.size);
     }
 }

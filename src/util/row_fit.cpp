@@ -3,6 +3,7 @@
 #include "util/ratio_pose.h"
 
 #include <algorithm>
+#include <array>
 
 namespace inkaroo {
 namespace {
@@ -52,6 +53,15 @@ RowFit rowFit(const Engine& engine, std::span<const RowPicture> row, double left
             if (sideBySide(row[i], row[j]) && apart(spanOf(row[i], 1), spanOf(row[j], 1)) && !apart(spans[i], spans[j]))
                 return shrunk;
     return fit;
+}
+
+PictureFit fitBesideWords(const Engine& engine, double x, double halfWidth, double wordsX) {
+    const RowPicture picture{.fixedX = x, .left = -halfWidth, .right = halfWidth};
+    const RowPicture words{.fixedX = wordsX, .stretched = true};
+    const bool wordsFirst = wordsX < x;
+    const std::array<RowPicture, 2> row = wordsFirst ? std::array{words, picture} : std::array{picture, words};
+    const RowFit fit = rowFit(engine, row);
+    return {wordsFirst ? fit.x.back() : fit.x.front(), fit.size};
 }
 
 } // namespace inkaroo

@@ -34,4 +34,13 @@ struct RowFit {
 // and on a wider screen, all stays as laid out.
 RowFit rowFit(const Engine& engine, std::span<const RowPicture> row, double leftSide = 0, double rightSide = screenW);
 
+struct PictureFit {
+    double x = 0;
+    double size = 1;
+};
+
+// One picture, reaching `halfWidth` each way from `x` on 2:3, beside words that stretch with the screen and begin right
+// of it, or end left of it, at `wordsX`.
+PictureFit fitBesideWords(const Engine& engine, double x, double halfWidth, double wordsX);
+
 } // namespace inkaroo
