@@ -122,17 +122,29 @@ private:
         BareQuads quads{window.textures(), pixelsPerUnit};
         driver.device().draw(quads);
         if (onlyIfComplete && !quads.complete()) return std::nullopt;
-        return draw([&](SdlCanvas&) { quads.replay(window.sdlRenderer()); });
+        // Straight to the renderer, in the viewport of the game's last frame: a frame of the canvas would tell the
+        // pictures on their way that nothing asks for them any more.
+        return timeOf([&] {
+            SDL_Renderer* renderer = window.sdlRenderer();
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+            quads.replay(renderer);
+            finish();
+        });
     }
 
     Ms draw(const std::function<void(SdlCanvas&)>& paint) {
         return timeOf([&] {
             window.draw(paint);
-            // OpenGL only does its work when somebody wants to see it.
-            constexpr SDL_Rect corner{0, 0, 1, 1};
-            Uint32 pixel = 0;
-            SDL_RenderReadPixels(window.sdlRenderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+            finish();
         });
+    }
+
+    // OpenGL only does its work when somebody wants to see it.
+    void finish() const {
+        constexpr SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(window.sdlRenderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
     }
 
     Driver& driver;
