@@ -22,6 +22,8 @@ Vec2 fit(Vec2 shape, Vec2 room) {
 
 SDL_Window* openWindow(Vec2 size) {
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Drawn in two dimensions: a depth buffer would only hold the window's size in memory once more.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return require(SDL_CreateWindow("Inkaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                     static_cast<int>(size.y), flags),
                    "open a window");
