@@ -160,6 +160,16 @@ Pixels redOverBlue(int width, int height, int split) {
     return pixels;
 }
 
+// Kept in three bytes a texel until it is sent, and widened on the way a few rows at a time.
+TEST_F(Drawing, AnOpaquePictureIsHeldInThreeBytesATexelAndShowsEveryRowInItsPlace) {
+    ASSERT_TRUE(savePng(redOverBlue(640, 960, 800), folder.path("opaque.png")));
+    EXPECT_EQ(files.decode(*files.file("opaque.png"))->format->BytesPerPixel, 3);
+    stage->add<Image>("opaque.png", Vec2{320, 480});
+    draw();
+    EXPECT_THAT(at(320, 790), IsColour(red));
+    EXPECT_THAT(at(320, 810), IsColour(blue));
+}
+
 // As under a movie, when the stage is not drawn at all.
 TEST_F(Drawing, APictureOnItsWayGoesWithItsPixelsInAFrameThatAsksNothingOfIt) {
     const auto foreseen = stage->make<Foreseen>(translucent("large.png", redOverBlue(4000, 2000, 1500)));
@@ -176,7 +186,8 @@ TEST_F(Drawing, APictureOnItsWayGoesWithItsPixelsInAFrameThatAsksNothingOfIt) {
     EXPECT_EQ(window.textures().preparingFiles(), 1) << "decoded again";
 }
 
-TEST_F(Drawing, ABackdropThatWentLetsGoOfItsTextureBeforeTheNextOneIsMade) {
+// The renderer gives a texture back only once a frame has been drawn since it went.
+TEST_F(Drawing, ABackdropThatWentLetsGoOfItsTextureAFrameBeforeTheNextOneIsMade) {
     auto shown = stage->make<Image>(translucent("before.png", redOverBlue(640, 960, 960)), Vec2{320, 480});
     draw();
     const auto foreseen = stage->make<Foreseen>(translucent("after.png", redOverBlue(640, 960, 0)));
@@ -191,8 +202,13 @@ TEST_F(Drawing, ABackdropThatWentLetsGoOfItsTextureBeforeTheNextOneIsMade) {
     engine.step();
     window.draw([&](SdlCanvas& canvas) {
         engine.draw(canvas);
-        EXPECT_NE(window.textures().find(files.file("after.png")), nullptr) << "made and filled in this frame";
         EXPECT_EQ(window.textures().find(files.file("before.png")), nullptr);
+        EXPECT_EQ(window.textures().find(files.file("after.png")), nullptr) << "made beside the one that went";
+    });
+    engine.step();
+    window.draw([&](SdlCanvas& canvas) {
+        engine.draw(canvas);
+        EXPECT_NE(window.textures().find(files.file("after.png")), nullptr) << "made and filled in the next frame";
     });
 }
 

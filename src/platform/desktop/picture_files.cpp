@@ -60,18 +60,27 @@ Vec2 measure(const std::string& path) {
     return size;
 }
 
-Surface premultiplied(const Surface& source) {
-    Surface result{SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
-    if (!result) throw std::runtime_error(SDL_GetError());
-    // An opaque picture is premultiplied as it is, and need not be blended with what lies beneath.
-    if (!SDL_ISPIXELFORMAT_ALPHA(source->format->format) && !source->format->palette &&
-        !SDL_HasColorKey(source.get())) {
-        SDL_SetSurfaceBlendMode(result.get(), SDL_BLENDMODE_NONE);
-        return result;
+// Decoded texels stay where they lie, in the order of the file, so that no copy in another order holds a large picture
+// twice: the renderer takes four bytes in either order, and an opaque picture's three are widened on their way to it.
+Surface readyToDraw(Surface decoded) {
+    const Uint32 format = decoded->format->format;
+    const bool opaque =
+        !SDL_ISPIXELFORMAT_ALPHA(format) && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
+    const bool taken = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
+                       (opaque && format == SDL_PIXELFORMAT_RGB24);
+    if (!taken) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!decoded) throw std::runtime_error(SDL_GetError());
     }
-    SDL_PremultiplyAlpha(result->w, result->h, SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, result->pixels, result->pitch);
-    return result;
+    // An opaque picture is premultiplied as it is, and need not be blended with what lies beneath.
+    if (opaque) {
+        SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+        return decoded;
+    }
+    // Both orders keep alpha in the top byte, and premultiplying treats red and blue alike.
+    SDL_PremultiplyAlpha(decoded->w, decoded->h, SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch);
+    return decoded;
 }
 
 } // namespace
@@ -117,11 +126,11 @@ std::vector<PictureRef> PictureFiles::all() {
 Surface PictureFiles::decode(const Picture& picture) {
     const bool isText = picture.fontSize > 0;
     const std::string path = assets.path(isText ? fontFile : fileAtDensity(picture.name, pixelsPerUnit));
-    const Surface decoded{isText ? TTF_RenderUTF8_Blended(font(picture.fontSize, pixelsPerUnit), picture.name.c_str(),
-                                                          {255, 255, 255, 255})
-                                 : IMG_Load(path.c_str())};
+    Surface decoded{isText ? TTF_RenderUTF8_Blended(font(picture.fontSize, pixelsPerUnit), picture.name.c_str(),
+                                                    {255, 255, 255, 255})
+                           : IMG_Load(path.c_str())};
     if (!decoded) throw damagedAsset(path, SDL_GetError());
-    return premultiplied(decoded);
+    return readyToDraw(std::move(decoded));
 }
 
 TTF_Font* PictureFiles::font(double size, int density) {

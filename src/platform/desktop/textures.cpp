@@ -123,8 +123,12 @@ void Textures::prepare(const PictureRef& picture) {
         if (arrival->decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
         arrival->file = arrival->decoding.get();
     }
-    // What went is let go first, so that its texture and this one are never held at once.
-    if (!arrival->texture) dropUnused();
+    // What went is let go first, so that its texture and this one are never held at once; the renderer gives a texture
+    // back only once a frame has been drawn since it went.
+    if (!arrival->texture) {
+        dropUnused();
+        if (!drawnSinceLetGo) return;
+    }
     if (!bringCloser(*arrival, uploadRoom)) return;
     adopt(picture, {std::move(arrival->texture), std::move(arrival->file.coverage)});
     preparing.erase(picture);
@@ -151,7 +155,7 @@ bool Textures::holdsDecoded(const PictureRef& picture) const {
 }
 
 // Makes the texture, then fills it a band of rows at a time, while there is room; says whether it is whole.
-bool Textures::bringCloser(Arrival& arrival, double& room) const {
+bool Textures::bringCloser(Arrival& arrival, double& room) {
     const SDL_Surface& pixels = *arrival.file.pixels;
     if (!arrival.texture) {
         if (room <= 0) return false;
@@ -160,11 +164,8 @@ bool Textures::bringCloser(Arrival& arrival, double& room) const {
     }
     while (arrival.rowsFilled < pixels.h && room > 0) {
         const int rows = rowsWithin(room, pixels.w, pixels.h - arrival.rowsFilled);
-        const SDL_Rect band{0, arrival.rowsFilled, pixels.w, rows};
-        SDL_UpdateTexture(arrival.texture.get(), &band,
-                          static_cast<const std::byte*>(pixels.pixels) +
-                              static_cast<std::ptrdiff_t>(arrival.rowsFilled) * pixels.pitch,
-                          pixels.pitch);
+        sendRows(*arrival.texture, pixels, arrival.rowsFilled, rows, widening);
+        releaseRows(pixels, arrival.rowsFilled, rows);
         arrival.rowsFilled += rows;
         room -= rows * pixels.w;
     }
@@ -179,7 +180,10 @@ SDL_Texture* Textures::adopt(const PictureRef& picture, Loaded texture) {
 SDL_Texture* Textures::getMask(const PictureRef& picture) {
     Texture& mask = masks[picture];
     if (mask) return mask.get();
-    const Surface pixels = files.decode(*picture);
+    Surface pixels = files.decode(*picture);
+    // An opaque file keeps three bytes a texel.
+    if (pixels->format->BytesPerPixel != sizeof(Uint32))
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     // Green stands for the brightness, and becomes the alpha.
     for (Uint32& pixel :
          std::span{static_cast<Uint32*>(pixels->pixels), static_cast<std::size_t>(pixels->w * pixels->h)})
@@ -190,6 +194,7 @@ SDL_Texture* Textures::getMask(const PictureRef& picture) {
 }
 
 void Textures::endFrame() {
+    drawnSinceLetGo = true;
     uploadRoom = uploadPerFrame;
     // One that went before it was shown goes, and so does one that no frame asks for any more, as under a movie; each
     // once its decoding is done, so that no frame waits for its thread.
@@ -204,12 +209,15 @@ void Textures::endFrame() {
 }
 
 void Textures::dropUnused() {
-    std::erase_if(passing,
-                  [&](const PictureRef& picture) { return picture->heldBy == 0 && loaded.erase(picture) > 0; });
+    std::erase_if(passing, [&](const PictureRef& picture) {
+        if (picture->heldBy > 0 || loaded.erase(picture) == 0) return false;
+        if (isBackdrop(picture->size)) drawnSinceLetGo = false;
+        return true;
+    });
 }
 
-Texture Textures::create(int width, int height, SDL_TextureAccess access) const {
-    Texture texture{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height)};
+Texture Textures::create(int width, int height, SDL_TextureAccess access, Uint32 format) const {
+    Texture texture{SDL_CreateTexture(renderer, format, access, width, height)};
     if (!texture) throw std::runtime_error(std::string{"cannot make a texture: "} + SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -232,14 +240,14 @@ Textures::Decoded Textures::decode(const Picture& picture) const {
 }
 
 Texture Textures::textureFor(const Surface& pixels) const {
-    Texture texture = create(pixels->w, pixels->h, SDL_TEXTUREACCESS_STATIC);
+    Texture texture = create(pixels->w, pixels->h, SDL_TEXTUREACCESS_STATIC, textureFormatFor(*pixels));
     if (!blends(*pixels)) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     return texture;
 }
 
-Texture Textures::upload(const Surface& pixels) const {
+Texture Textures::upload(const Surface& pixels) {
     Texture texture = textureFor(pixels);
-    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    sendRows(*texture, *pixels, 0, pixels->h, widening);
     return texture;
 }
 

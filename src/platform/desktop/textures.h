@@ -2,6 +2,7 @@
 
 #include "platform/desktop/picture_files.h"
 #include "platform/desktop/shown_cells.h"
+#include "platform/desktop/texel_rows.h"
 
 #include <SDL_render.h>
 
@@ -39,7 +40,7 @@ public:
     void endFrame();
 
     // An empty texture that blends as premultiplied.
-    Texture create(int width, int height, SDL_TextureAccess access) const;
+    Texture create(int width, int height, SDL_TextureAccess access, Uint32 format = SDL_PIXELFORMAT_ARGB8888) const;
     std::size_t bytes() const;
     // How many files have been preloaded or decoded while drawing; one that was got ready beside it does not count.
     std::size_t decodedFiles() const { return decoded; }
@@ -81,8 +82,8 @@ private:
     void dropUnused();
     Decoded decode(const Picture& picture) const;
     Texture textureFor(const Surface& pixels) const;
-    Texture upload(const Surface& pixels) const;
-    bool bringCloser(Arrival& arrival, double& room) const;
+    Texture upload(const Surface& pixels);
+    bool bringCloser(Arrival& arrival, double& room);
     SDL_Texture* adopt(const PictureRef& picture, Loaded texture);
 
     SDL_Renderer* renderer;
@@ -99,6 +100,10 @@ private:
     // What is left of this frame's share, in pixels made or filled.
     double uploadRoom = uploadPerFrame;
     std::size_t decoded = 0;
+    // Whether a frame has been drawn since a backdrop's texture went.
+    bool drawnSinceLetGo = true;
+    // Where opaque rows are widened on their way to the renderer.
+    std::vector<std::byte> widening;
 };
 
 // The rows of a picture of that width to fill with the room left, which may be unlimited: at least one, and at most
