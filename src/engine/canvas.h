@@ -3,6 +3,7 @@
 #include "engine/colour.h"
 #include "engine/transform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -22,6 +23,9 @@ inline constexpr Rect contentArea{0, 0, contentSize.x, contentSize.y};
 inline bool isBackdrop(Vec2 size) {
     return std::fmod(size.x, contentSize.x) == 0 && size.y >= contentSize.y;
 }
+
+// Shown only by the credits, at the end of the game, so that they need not be held for the whole run.
+inline constexpr std::array<std::string_view, 2> creditsPictures{"inko_team.jpg", "credits_picture.jpg"};
 
 // Every picture is baked at each of these numbers of pixels a unit, and the game loads one of them.
 inline constexpr std::array bakedDensities{1, 2};
@@ -44,6 +48,10 @@ struct Picture {
     mutable int heldBy = 0;
 
     Rect area() const { return {0, 0, size.x, size.y}; }
+    // Whether it comes with the screen that shows it and goes with it, as a backdrop does, rather than staying.
+    bool comesWithItsScreen() const {
+        return isBackdrop(size) || std::ranges::find(creditsPictures, name) != creditsPictures.end();
+    }
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

@@ -39,6 +39,10 @@ void EndCredits::getReady() {
     backdrop = holders.hud2Holder->make<Image>("background00.png", screenCentre);
     backdrop->tint = dimmed;
     backdrop->alpha = 0;
+    for (const std::string_view file : creditsPictures) {
+        pictures.push_back(holders.hud2Holder->make<Image>(file));
+        pictures.back()->alpha = 0;
+    }
 }
 
 void EndCredits::listenToBackdrop() {
@@ -69,6 +73,7 @@ void EndCredits::destroy() {
     roll.reset();
     quitButton = {};
     backdrop = {};
+    pictures.clear();
     sound_engine.stopMusic();
     std::exchange(done, {})();
 }

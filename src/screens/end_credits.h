@@ -4,6 +4,8 @@
 #include "screens/bubble_stream.h"
 #include "screens/credits_roll.h"
 
+#include <vector>
+
 namespace inkaroo {
 
 class PlayTimer;
@@ -21,7 +23,8 @@ public:
 
     EndCredits(const Context& context, const Links& neighbours);
 
-    // Lays out the backdrop, still clear, as the last movie begins: the first frame of the credits need not decode it.
+    // Lays out the backdrop and the roll's pictures, still clear, as the last movie begins: no frame of the credits
+    // need decode them.
     void getReady();
     void show(Callback onDone);
     // Closes them and calls `onDone`.
@@ -35,6 +38,8 @@ private:
     Links links;
     Callback done;
     Owned<Image> backdrop;
+    // Hold the roll's pictures, which come with the credits, for as long as they run.
+    std::vector<Owned<Image>> pictures;
     Single<CreditsRoll> roll{engine};
     Owned<Image> quitButton;
     BubbleStream bubbles;

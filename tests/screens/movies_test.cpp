@@ -136,23 +136,36 @@ TEST_F(Credits, AreGotReadyBeforeTheyBeginAndDecodeNoFileAsTheyDo) {
     options.platform = PlatformName::win;
     enter({.normal = 24});
     startLevel(Campaign::normal, maxLevel);
+    Textures& textures = driver().window().textures();
+    textures.preload();
+    const auto loaded = [&](std::string_view file) {
+        return textures.find(driver().device().pictures().file(file)) != nullptr;
+    };
+    // The roll's pictures come with the credits, and are not held for the whole run.
+    for (const std::string_view picture : creditsPictures) EXPECT_FALSE(loaded(picture)) << picture;
     game().game_main.quitLevel();
     ASSERT_TRUE(game().video_player.moviePlaying());
-    Textures& textures = driver().window().textures();
-    // The same frame is drawn while the game waits for the next; the picture is decoded beside it.
-    const PictureRef backdrop = driver().device().pictures().file("background00.png");
-    for (int frame = 0; frame < 2000 && !textures.find(backdrop); ++frame) {
+    // The same frame is drawn while the game waits for the next; the pictures are decoded beside it.
+    const auto ready = [&] { return loaded("background00.png") && std::ranges::all_of(creditsPictures, loaded); };
+    for (int frame = 0; frame < 2000 && !ready(); ++frame) {
         driver().pixels();
         std::this_thread::sleep_for(1ms);
     }
-    ASSERT_TRUE(textures.find(backdrop));
+    ASSERT_TRUE(ready());
 
     const std::size_t decoded = textures.decodedFiles();
     ASSERT_TRUE(driver().waitUntil([&] { return game().endcredits.creditsPlaying(); }, 10));
     driver().pixels();
-    EXPECT_EQ(textures.decodedFiles(), decoded);
     waitSeconds(2);
     EXPECT_NE(driver().pixels().argb.at(10) & 0xffffffU, 0U) << "the backdrop is over the movie's black";
+    ASSERT_TRUE(driver().waitUntil([&] { return onScreen(creditsPictures.front()); }, 15 * framesPerSecond));
+    driver().pixels();
+    EXPECT_EQ(textures.decodedFiles(), decoded);
+
+    game().endcredits.destroy();
+    driver().wait(1);
+    driver().pixels();
+    for (const std::string_view picture : creditsPictures) EXPECT_FALSE(loaded(picture)) << picture << " is kept";
 }
 
 TEST_F(Credits, ClosedBetweenTheirTwoTracksDoNotStartTheSecond) {

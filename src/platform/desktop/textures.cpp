@@ -60,7 +60,7 @@ void Textures::preload() {
         ++decoded;
     };
     for (const PictureRef& picture : files.all()) {
-        if (isBackdrop(picture->size)) continue;
+        if (picture->comesWithItsScreen()) continue;
         decoding.emplace_back(picture, std::async(std::launch::async, [this, picture] { return decode(*picture); }));
         if (decoding.size() >= decodingThreads) uploadOldest();
     }
@@ -173,7 +173,7 @@ bool Textures::bringCloser(Arrival& arrival, double& room) {
 }
 
 SDL_Texture* Textures::adopt(const PictureRef& picture, Loaded texture) {
-    if (isText(*picture) || isBackdrop(picture->size)) passing.push_back(picture);
+    if (isText(*picture) || picture->comesWithItsScreen()) passing.push_back(picture);
     return loaded.emplace(picture, std::move(texture)).first->second.texture.get();
 }
 
@@ -211,7 +211,7 @@ void Textures::endFrame() {
 void Textures::dropUnused() {
     std::erase_if(passing, [&](const PictureRef& picture) {
         if (picture->heldBy > 0 || loaded.erase(picture) == 0) return false;
-        if (isBackdrop(picture->size)) drawnSinceLetGo = false;
+        if (picture->comesWithItsScreen()) drawnSinceLetGo = false;
         return true;
     });
 }

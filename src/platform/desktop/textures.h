@@ -13,10 +13,10 @@ namespace inkaroo {
 
 using Texture = CHandle<SDL_Texture, SDL_DestroyTexture>;
 
-// The pictures that the renderer holds. Backdrops and texts come when they are first drawn and go at the end of a
-// frame after which no node holds them (`HeldPicture`); everything else stays. An opaque picture's texture does not
-// blend, unless it is drawn translucent. A picture got ready before it shows is decoded on another thread, then moves
-// to the renderer a step a frame.
+// The pictures that the renderer holds. Backdrops, the credits' pictures and texts come when they are first drawn and
+// go at the end of a frame after which no node holds them (`HeldPicture`); everything else stays. An opaque picture's
+// texture does not blend, unless it is drawn translucent. A picture got ready before it shows is decoded on another
+// thread, then moves to the renderer a step a frame.
 class Textures {
 public:
     Textures(SDL_Renderer* target, PictureFiles& source);
