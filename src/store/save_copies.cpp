@@ -183,14 +183,11 @@ void SaveCopies::keepBeforeRewrite(SQLite::Database& file) const {
 std::string SaveCopies::keepWithLog() const {
     const std::string copy = timed("", std::chrono::system_clock::now());
     const std::string log = std::string{logSuffix};
-    const std::string draft = copy + std::string{draftSuffix};
     std::error_code error;
     fs::copy_file(path + log, copy + log, error);
-    if (!error) fs::copy_file(path, draft, error);
-    if (!error) fs::rename(draft, copy, error);
+    if (!error) copyWhole(path, copy, error);
     if (error) {
         removeWithLog(copy);
-        fs::remove(draft, error);
         throw std::runtime_error(fmt::format("cannot copy the saves and their log to {}", copy));
     }
     std::vector<Copy> older = copies("");
@@ -260,14 +257,15 @@ void SaveCopies::goBack(const Copy& copy, std::optional<FileIdentity> seen, cons
     };
     const std::string damaged = timed(std::string{damagedPrefix}, std::chrono::system_clock::now());
     std::error_code error;
-    if (seen && !fs::is_regular_file(path, error)) {
-        // A folder, or a link to a device, is kept as it is.
-        step([&](std::error_code& failed) { fs::rename(path, damaged, failed); }, error);
-        step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
-        step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
-    } else if (seen) {
-        // A copy of its own, so that no later write to the save reaches what was kept.
-        step([&](std::error_code& failed) { copyWhole(path, damaged, failed); }, error);
+    if (seen) {
+        // A file is kept as a copy of its own, so that no later write to the save reaches what was kept; a folder, or
+        // a link to a device, is kept as it is.
+        const bool file = fs::is_regular_file(path, error);
+        step(
+            [&](std::error_code& failed) {
+                file ? copyWhole(path, damaged, failed) : fs::rename(path, damaged, failed);
+            },
+            error);
         step([&](std::error_code& failed) { keepLog(path, damaged, failed); }, error);
         step([&](std::error_code& failed) { fs::rename(draft, path, failed); }, error);
     } else {
