@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 #include <tuple>
 
 namespace inkaroo {
@@ -54,6 +55,17 @@ protected:
     }
 
     void draw() { frame = drawnIn(window); }
+    // Draws a frame each millisecond, as the game's loop would, until nothing is on its way to the renderer or
+    // `mostFrames` are drawn; says how many were.
+    int drawWhilePreparing(int mostFrames) {
+        int frames = 0;
+        do {
+            draw();
+            ++frames;
+            std::this_thread::sleep_for(toMs(1));
+        } while (window.textures().preparingFiles() > 0 && frames < mostFrames);
+        return frames;
+    }
     Pixels drawnIn(Window& target) {
         target.draw([this](SdlCanvas& canvas) { engine.draw(canvas); });
         return target.readPixels();

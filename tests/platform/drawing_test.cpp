@@ -4,7 +4,6 @@
 #include "platform/drawing_fixture.h"
 
 #include <filesystem>
-#include <thread>
 
 namespace inkaroo {
 namespace {
@@ -132,11 +131,7 @@ TEST_F(Drawing, AForeseenPictureIsOnlyDecodedAndShowsWithoutAStallOrIsLetGo) {
     auto letGo = stage->make<Foreseen>(picture("passing.png", blue, blue));
     // Whoever else keeps the picture, as its measure is kept, holds nothing in the renderer.
     const PictureRef measure = files.file("passing.png");
-    int frames = 0;
-    do {
-        draw();
-        std::this_thread::sleep_for(toMs(1));
-    } while (window.textures().preparingFiles() > 0 && ++frames < 60);
+    drawWhilePreparing(60);
     EXPECT_EQ(window.textures().preparingFiles(), 0) << "decoded, and waiting for nothing";
     EXPECT_THAT(at(50, 50), IsColour(black));
     EXPECT_EQ(window.textures().find(coming), nullptr) << "not sent to the renderer";
@@ -173,11 +168,7 @@ TEST_F(Drawing, AnOpaquePictureIsHeldInThreeBytesATexelAndShowsEveryRowInItsPlac
 // As under a movie, when the stage is not drawn at all.
 TEST_F(Drawing, APictureOnItsWayGoesWithItsPixelsInAFrameThatAsksNothingOfIt) {
     const auto foreseen = stage->make<Foreseen>(translucent("large.png", redOverBlue(4000, 2000, 1500)));
-    int frames = 0;
-    do {
-        draw();
-        std::this_thread::sleep_for(toMs(1));
-    } while (window.textures().preparingFiles() > 0 && ++frames < 600);
+    drawWhilePreparing(600);
     ASSERT_EQ(window.textures().preparingFiles(), 0) << "decoded, and waiting";
     draw();
     EXPECT_EQ(window.textures().preparingFiles(), 0) << "still waiting while it is asked for";
@@ -191,11 +182,7 @@ TEST_F(Drawing, ABackdropThatWentLetsGoOfItsTextureAFrameBeforeTheNextOneIsMade)
     auto shown = stage->make<Image>(translucent("before.png", redOverBlue(640, 960, 960)), Vec2{320, 480});
     draw();
     const auto foreseen = stage->make<Foreseen>(translucent("after.png", redOverBlue(640, 960, 0)));
-    int frames = 0;
-    do {
-        draw();
-        std::this_thread::sleep_for(toMs(1));
-    } while (window.textures().preparingFiles() > 0 && ++frames < 60);
+    drawWhilePreparing(60);
     shown = {};
     const auto next = stage->add<Image>("after.png", Vec2{320, 480});
     next->alpha = 0;
@@ -219,12 +206,7 @@ TEST_F(Drawing, APictureGotReadyUnderTheCoverReachesTheRendererInStepsAndShowsWh
     const auto cover = stage->add<Image>(picture("cover.png", green, green), Vec2{320, 480});
     cover->setScale(6.4, 9.6);
     engine.setCover(cover);
-    int coveredFrames = 0;
-    do {
-        draw();
-        ++coveredFrames;
-        std::this_thread::sleep_for(toMs(1));
-    } while (window.textures().preparingFiles() > 0 && coveredFrames < 60);
+    const int coveredFrames = drawWhilePreparing(60);
     EXPECT_GE(coveredFrames, 3) << "decoded, made, then filled twice";
     EXPECT_EQ(window.textures().preparingFiles(), 0);
 
